@@ -1,0 +1,33 @@
+// Console routines: one system call per operation, unbuffered, no heap.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace console {
+
+// Number of bytes before the first zero byte of s.
+std::size_t slen(const char *s) noexcept;
+
+// One write of slen(s) bytes of s to fd 1, even of zero; the raw result.
+long sprint(const char *s) noexcept;
+
+// sprint(s), then a separate one-byte write of a line feed; s's result.
+long sprintLF(const char *s) noexcept;
+
+// One read of at most n bytes from fd 0 into buf, unterminated; the raw result.
+long sread(char *buf, std::size_t n) noexcept;
+
+// Ends the whole process, every thread, with status 0.
+[[noreturn]] void quit() noexcept;
+
+// v in decimal on fd 1, one one-byte write per digit, most significant first.
+void iprint(std::uint32_t v) noexcept;
+
+// iprint(v), then a separate one-byte write of a line feed.
+void iprintLF(std::uint32_t v) noexcept;
+
+// (10 * v + digit) mod 2^32 over the leading ASCII digits of s; no sign, no space.
+std::uint32_t atoi(const char *s) noexcept;
+
+} // namespace console

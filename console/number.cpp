@@ -1,0 +1,45 @@
+#include "console.hpp"
+
+namespace console {
+
+// Fills d from the end with one zero-terminated text per digit; the count.
+static int divideLoop(std::uint32_t v, char (&d)[10][2])
+{
+	int n = 0;
+	do {
+		++n;
+		d[10 - n][0] = static_cast<char>('0' + v % 10);
+		d[10 - n][1] = 0;
+		v /= 10;
+	} while (v);
+	return n;
+}
+
+static void printLoop(const char (&d)[10][2], int n)
+{
+	for (int i = 10 - n; i < 10; ++i)
+		sprint(d[i]);
+}
+
+void iprint(std::uint32_t v) noexcept
+{
+	char d[10][2];
+	printLoop(d, divideLoop(v, d));
+}
+
+void iprintLF(std::uint32_t v) noexcept
+{
+	iprint(v);
+	sprint("\n");
+}
+
+std::uint32_t atoi(const char *s) noexcept
+{
+	std::uint32_t v = 0;
+	// multiplyLoop: any byte outside '0'..'9', the zero byte too, is finished.
+	for (std::uint32_t d; (d = static_cast<unsigned char>(*s) - 0x30u) < 10; ++s)
+		v = v * 10 + d;		// wraps modulo 2^32 by contract
+	return v;
+}
+
+} // namespace console

@@ -1,0 +1,130 @@
+#include "trace.hpp"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <stdexcept>
+#include <linux/audit.h>
+#include <fcntl.h>
+#include <sys/ptrace.h>
+#include <sys/uio.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string name(unsigned arch, unsigned long long nr)
+{
+	struct { unsigned arch; unsigned long long nr; const char *name; } known[] = {
+		{AUDIT_ARCH_X86_64, 0, "read"}, {AUDIT_ARCH_X86_64, 1, "write"},
+		{AUDIT_ARCH_X86_64, 59, "execve"}, {AUDIT_ARCH_X86_64, 60, "exit"},
+		{AUDIT_ARCH_X86_64, 231, "exit_group"},
+		{AUDIT_ARCH_I386, 1, "exit"}, {AUDIT_ARCH_I386, 3, "read"},
+		{AUDIT_ARCH_I386, 4, "write"}, {AUDIT_ARCH_I386, 11, "execve"},
+		{AUDIT_ARCH_I386, 252, "exit_group"},
+	};
+	for (auto &k : known)
+		if (k.arch == arch && k.nr == nr)
+			return k.name;
+	return "nr" + std::to_string(nr);
+}
+
+std::string peek(pid_t pid, unsigned long long addr, unsigned long long len)
+{
+	std::string s(len < 4096 ? len : 4096, '\0');
+	iovec local{s.data(), s.size()};
+	iovec remote{reinterpret_cast<void *>(static_cast<uintptr_t>(addr)), s.size()};
+	ssize_t n = process_vm_readv(pid, &local, 1, &remote, 1, 0);
+	s.resize(n < 0 ? 0 : n);
+	return s;
+}
+
+[[noreturn]] void child(const std::string &path, const std::vector<std::string> &argv,
+			const std::vector<std::string> &envp, Stdio io)
+{
+	std::vector<char *> a, e;
+	for (auto &s : argv)
+		a.push_back(const_cast<char *>(s.c_str()));
+	for (auto &s : envp)
+		e.push_back(const_cast<char *>(s.c_str()));
+	a.push_back(nullptr);
+	e.push_back(nullptr);
+	// Move the wanted descriptors out of the way first, then place them.
+	int fd[3] = {io.in, io.out, io.err};
+	for (int &f : fd)
+		if (f >= 0)
+			f = fcntl(f, F_DUPFD_CLOEXEC, 3);
+	for (int i = 0; i < 3; ++i)
+		if (fd[i] < 0 ? close(i) && errno != EBADF : dup2(fd[i], i) < 0)
+			_exit(126);
+	ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+	raise(SIGSTOP);
+	execve(path.c_str(), a.data(), e.data());
+	_exit(127);
+}
+
+} // namespace
+
+Traced trace(const std::string &path, const std::vector<std::string> &argv,
+	     const std::vector<std::string> &envp, Stdio io,
+	     const std::function<void(const Call &)> &at_exit)
+{
+	std::fflush(nullptr);
+	pid_t pid = fork();
+	if (pid < 0)
+		throw std::runtime_error("fork");
+	if (pid == 0)
+		child(path, argv, envp, io);
+
+	Traced t{};
+	int st;
+	waitpid(pid, &st, 0);
+	ptrace(PTRACE_SETOPTIONS, pid, nullptr,
+	       PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+	bool started = false;	// the stop's own raise() is not the program's
+	int sig = 0;
+	for (;;) {
+		ptrace(PTRACE_SYSCALL, pid, nullptr, sig);
+		sig = 0;
+		if (waitpid(pid, &st, 0) < 0)
+			throw std::runtime_error("waitpid");
+		if (WIFEXITED(st) || WIFSIGNALED(st))
+			break;
+		if (WSTOPSIG(st) == SIGTRAP)	// the post-execve trap
+			continue;
+		if (WSTOPSIG(st) != (SIGTRAP | 0x80)) {
+			sig = WSTOPSIG(st);
+			continue;
+		}
+		__ptrace_syscall_info si{};
+		ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof si, &si);
+		if (si.op == PTRACE_SYSCALL_INFO_ENTRY) {
+			Call c{name(si.arch, si.entry.nr), {}, 0, {}};
+			for (int i = 0; i < 3; ++i)
+				c.arg[i] = static_cast<long long>(si.entry.args[i]);
+			started = started || c.name == "execve";
+			if (c.name == "write")
+				c.data = peek(pid, si.entry.args[1], si.entry.args[2]);
+			if (started)
+				t.calls.push_back(c);
+		} else if (si.op == PTRACE_SYSCALL_INFO_EXIT && started) {
+			t.calls.back().ret = si.exit.rval;
+			if (at_exit)
+				at_exit(t.calls.back());
+		}
+	}
+	t.status = st;
+	return t;
+}
+
+std::string show(const std::vector<Call> &calls)
+{
+	std::string s;
+	for (auto &c : calls) {
+		char line[128];
+		std::snprintf(line, sizeof line, "%s(%lld, %lld) = %lld\n", c.name.c_str(),
+			      c.arg[0], c.arg[2], c.ret);
+		s += line;
+	}
+	return s;
+}
