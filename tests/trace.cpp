@@ -63,6 +63,18 @@ std::string peek(pid_t pid, unsigned long long addr, unsigned long long len)
 	_exit(127);
 }
 
+long hwm_kib(pid_t pid)
+{
+	std::FILE *f = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+	long kib = 0;
+	char line[256];
+	while (f && std::fgets(line, sizeof line, f))
+		std::sscanf(line, "VmHWM: %ld kB", &kib);
+	if (f)
+		std::fclose(f);
+	return kib;
+}
+
 } // namespace
 
 Traced trace(const std::string &path, const std::vector<std::string> &argv,
@@ -105,6 +117,8 @@ Traced trace(const std::string &path, const std::vector<std::string> &argv,
 			started = started || c.name == "execve";
 			if (c.name == "write")
 				c.data = peek(pid, si.entry.args[1], si.entry.args[2]);
+			if (c.name == "exit_group" || c.name == "exit")
+				t.peak_kib = hwm_kib(pid);
 			if (started)
 				t.calls.push_back(c);
 		} else if (si.op == PTRACE_SYSCALL_INFO_EXIT && started) {

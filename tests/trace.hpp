@@ -16,6 +16,7 @@ struct Call {
 struct Traced {
 	std::vector<Call> calls;
 	int status;		// as waitpid gives it
+	long peak_kib;		// VmHWM as the process ends: its own, not its parent's
 };
 
 // The child's descriptors 0, 1 and 2 are dup'ed from these; -1 leaves one closed.

@@ -1,0 +1,7 @@
+// The least a program can do: start and exit.
+#include <console/console.hpp>
+
+int main()
+{
+	console::quit();
+}
