@@ -114,14 +114,23 @@ int main(int argc, char **argv)
 	}
 
 	std::printf("%d interleaved rounds\n\n", rounds);
-	std::printf("| program | median wall | system calls | size (bytes) | peak RSS (KiB) |\n");
+	std::printf("| program | median wall | system calls | size (bytes) | peak RSS, median (max) |\n");
 	std::printf("|---|---|---|---|---|\n");
 	for (auto &p : progs) {
 		struct stat sb {};
 		stat(p.argv[0].c_str(), &sb);
-		auto t = traced(p, input);
-		std::printf("| %s | %.1f us | %zu | %lld | %ld |\n", p.name, median(p.secs) * 1e6,
-			    t.calls.size(), static_cast<long long>(sb.st_size), t.peak_kib);
+		// The kernel's random stack offset decides whether the start-up
+		// data straddles a page, so one run's RSS is not the figure.
+		std::vector<double> kib;
+		std::size_t n = 0;
+		for (int i = 0; i < 51; ++i) {
+			auto t = traced(p, input);
+			kib.push_back(t.peak_kib);
+			n = t.calls.size();
+		}
+		std::printf("| %s | %.1f us | %zu | %lld | %.0f KiB (%.0f) |\n", p.name,
+			    median(p.secs) * 1e6, n, static_cast<long long>(sb.st_size),
+			    median(kib), *std::max_element(kib.begin(), kib.end()));
 	}
 	std::printf("\nprompt-echo / floor, median per-round ratio: %.3f (target <= 1.05)\n",
 		    median(vs_floor));

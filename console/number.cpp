@@ -2,15 +2,24 @@
 
 namespace console {
 
+// v / 10 as a multiply by 2^35 / 10 rounded up, exact for every 32-bit v:
+// 32-bit ARM has no divide instruction, and at -Os the compiler would call
+// libgcc for one, which a program without a C library does not link.
+static std::uint32_t div10(std::uint32_t v)
+{
+	return static_cast<std::uint32_t>(v * std::uint64_t{0xCCCCCCCD} >> 35);
+}
+
 // Fills d from the end with one zero-terminated text per digit; the count.
 static int divideLoop(std::uint32_t v, char (&d)[10][2])
 {
 	int n = 0;
 	do {
+		std::uint32_t q = div10(v);
 		++n;
-		d[10 - n][0] = static_cast<char>('0' + v % 10);
+		d[10 - n][0] = static_cast<char>('0' + (v - 10 * q));
 		d[10 - n][1] = 0;
-		v /= 10;
+		v = q;
 	} while (v);
 	return n;
 }

@@ -1,0 +1,84 @@
+#!/bin/sh
+# prompt-echo and the example program of another architecture, run under
+# qemu-user: exact bytes out, nothing on stderr, status 0, and the system
+# calls as qemu's own -strace log gives them. qemu logs the guest from its
+# first instruction on, so the execve (qemu's own) is not in it.
+#   qemu.sh QEMU PROMPT_ECHO EXAMPLE
+set -u
+qemu=$1 prog=$2 example=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failed=0
+prompt='Введите строку: '
+pe_calls='write read write exit_group'
+
+# check WHAT EXPECTED-CALLS STATUS: compares $tmp/out with $tmp/want.
+check() {
+	calls=$(sed -n 's/^[0-9]* \([a-z_0-9]*\)(.*/\1/p' "$tmp/log" | tr '\n' ' ')
+	problem=
+	[ "$3" = 0 ] || problem="status $3"
+	cmp -s "$tmp/out" "$tmp/want" || problem="$problem; stdout differs"
+	[ -s "$tmp/err" ] && problem="$problem; stderr: $(cat "$tmp/err")"
+	[ "$calls" = "$2 " ] || problem="$problem; calls: $calls"
+	if [ -n "$problem" ]; then
+		echo "FAIL $1: $problem"
+		failed=$((failed + 1))
+	else
+		echo "ok   $1"
+	fi
+}
+
+# echo WHAT INPUT ECHO: input and the expected echo as printf formats.
+echo_case() {
+	# shellcheck disable=SC2059
+	printf "$2" >"$tmp/in"
+	# shellcheck disable=SC2059
+	{ printf '%s' "$prompt"; printf "$3"; } >"$tmp/want"
+	$qemu -strace -D "$tmp/log" "$prog" <"$tmp/in" >"$tmp/out" 2>"$tmp/err"
+	check "$1" "$pe_calls" $?
+}
+
+x80=$(printf '%080d' 0)
+x100=$(printf '%0100d' 0)
+echo_case "a line" 'hello\n' 'hello\n'
+echo_case "no input" '' ''
+echo_case "80 bytes, no line feed" "$x80" "$x80"
+echo_case "a long line" "$x100\n" "$x80"
+echo_case "a zero byte" 'ab\000cd\n' 'ab'
+echo_case "invalid UTF-8, CR LF" '\377\376\303(\r\n' '\377\376\303(\r\n'
+
+printf '%s\n' "$x100" >"$tmp/in"
+{ printf '%s' "$prompt$x80"; printf '%020d\n' 0; } >"$tmp/want"
+{ $qemu -strace -D "$tmp/log" "$prog"; cat; } <"$tmp/in" >"$tmp/out" 2>"$tmp/err"
+check "the rest of a long line, to the next reader" "$pe_calls" $?
+
+printf '%s' "$prompt" >"$tmp/want"
+$qemu -strace -D "$tmp/log" "$prog" <&- >"$tmp/out" 2>"$tmp/err"
+check "stdin closed" "$pe_calls" $?
+
+: >"$tmp/want"
+: >"$tmp/out"
+printf 'x\n' | $qemu -strace -D "$tmp/log" "$prog" >/dev/full 2>"$tmp/err"
+check "stdout full" "$pe_calls" $?
+
+printf 'twice: 42\n' >"$tmp/want"
+printf '21\n' | $qemu -strace -D "$tmp/log" "$example" >"$tmp/out" 2>"$tmp/err"
+check "numbers, one write per digit" "read write write write write exit_group" $?
+
+# The binary: static, at most 1 KiB, no segment both writable and
+# executable, no initialised writable data, a non-executable stack.
+size=$(wc -c <"$prog")
+heads=$(readelf -lW "$prog")
+problem=
+[ "$size" -le 1024 ] || problem="$size bytes"
+echo "$heads" | grep -Eq 'INTERP|DYNAMIC' && problem="$problem; dynamic"
+echo "$heads" | grep -q 'GNU_STACK.* RW  ' || problem="$problem; stack not RW"
+echo "$heads" | awk '$1 == "LOAD" && $7 ~ /W/ && ($7 ~ /E/ || $5 !~ /^0x0+$/)' |
+	grep -q . && problem="$problem; writable segment executable or from the file"
+if [ -n "$problem" ]; then
+	echo "FAIL binary: $problem"
+	failed=$((failed + 1))
+else
+	echo "ok   binary: $size bytes"
+fi
+[ "$failed" = 0 ]
