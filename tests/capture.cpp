@@ -2,10 +2,20 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
+
+// Run with fd 0 or 1 closed, pipe() would hand out that very number and the
+// swaps below would go wrong: keep all three standard descriptors taken.
+[[maybe_unused]] const bool std_fds_taken = [] {
+	for (int fd = 0; fd < 3; ++fd)
+		if (fcntl(fd, F_GETFD) < 0)
+			open("/dev/null", O_RDWR);
+	return true;
+}();
 
 void check(bool ok, const char *what)
 {

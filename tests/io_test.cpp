@@ -21,7 +21,7 @@ TEST(sread, StoresAtMostCapacityAddsNoZeroLeavesTheRest)
 	EXPECT_EQ(in.rest(), std::string(20, 'x') + "\n");
 }
 
-TEST(sread, OneReadKeepsTheLineFeedAndStopsThere)
+TEST(sread, KeepsLineFeedsAndTakesWhatThePipeHolds)
 {
 	Stdin in("ab\ncd\n");
 	char buf[80] = {};
@@ -66,7 +66,8 @@ TEST(quit, EndsTheProcessWithStatusZero)
 {
 	int st = status_of([] {
 		char c;
-		console::sread(&c, 0);
+		close(0);
+		console::sread(&c, 1);	// a failure just before changes nothing
 		console::quit();
 	});
 	ASSERT_TRUE(WIFEXITED(st));

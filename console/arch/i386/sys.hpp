@@ -6,8 +6,6 @@
 #error "i386 system-call layer built for another architecture"
 #endif
 
-#include <cstddef>
-
 namespace console::sys {
 
 enum : long { nr_read = 3, nr_write = 4, nr_exit_group = 252 };

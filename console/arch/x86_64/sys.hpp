@@ -6,8 +6,6 @@
 #error "x86_64 system-call layer built for another architecture"
 #endif
 
-#include <cstddef>
-
 namespace console::sys {
 
 enum : long { nr_read = 0, nr_write = 1, nr_exit_group = 231 };
