@@ -31,11 +31,5 @@ set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "prompt for a line and echo one read of it 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libconsole-dev)
 set(CPACK_DEBIAN_DEV_DESCRIPTION "unbuffered console routines, one system call each")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# Debian's names, which differ from ours on two; unset, cpack takes the host's.
-set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${CONSOLE_ARCH})
-if(CONSOLE_ARCH STREQUAL x86_64)
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
-elseif(CONSOLE_ARCH STREQUAL aarch64)
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
-endif()
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${CONSOLE_DEB_ARCH})
 include(CPack)

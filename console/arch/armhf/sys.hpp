@@ -4,7 +4,7 @@
 #pragma once
 
 #ifndef __arm__
-#error "armhf system-call layer built for another architecture"
+#error "32-bit ARM system-call layer built for another architecture"
 #endif
 
 namespace console::sys {

@@ -1,0 +1,25 @@
+/* SPDX-License-Identifier: MIT */
+/* Process entry for a program without a C library: main never returns.
+   MIPS linkers take __start, not _start, as the entry. */
+	.text
+	.set	noreorder
+	.globl	__start
+	.type	__start, @function
+	.ent	__start
+__start:
+	move	$fp, $0			/* mark the outermost frame */
+	move	$ra, $0			/* and give it no return address */
+	li	$t0, -8
+	and	$sp, $sp, $t0		/* the ABI wants sp 8-aligned */
+	addiu	$sp, $sp, -16		/* and room for the callee's a0-a3 */
+	lui	$gp, %hi(_gp)
+	addiu	$gp, $gp, %lo(_gp)	/* for code built without abicalls */
+	lui	$t9, %hi(main)
+	addiu	$t9, $t9, %lo(main)	/* PIC code finds its $gp from $t9 */
+	jalr	$t9			/* ends the process through quit */
+	nop				/* the delay slot */
+	break				/* fault if it ever returns */
+	.end	__start
+	.size	__start, . - __start
+
+	.section .note.GNU-stack, "", @progbits
