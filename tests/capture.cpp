@@ -79,6 +79,14 @@ Stdin::Stdin(std::nullptr_t) : saved_(dup(0))
 	close(0);
 }
 
+Stdin::Stdin(const char *path, int flags) : saved_(dup(0))
+{
+	int fd = open(path, flags);
+	check(fd >= 0, path);
+	dup2(fd, 0);
+	close(fd);
+}
+
 Stdin::~Stdin()
 {
 	dup2(saved_, 0);

@@ -10,11 +10,13 @@
 // fd 1 is a SOCK_SEQPACKET socket for the call, so every write is one record.
 std::vector<std::string> writes(const std::function<void()> &f);
 
-// fd 0 is a pipe holding input for as long as this lives, or closed (nullptr).
+// fd 0 is a pipe holding input for as long as this lives, closed (nullptr),
+// or the file at path, opened with flags.
 class Stdin {
 public:
 	explicit Stdin(const std::string &input);
 	Stdin(std::nullptr_t);
+	Stdin(const char *path, int flags);
 	~Stdin();
 	std::string rest();	// what is still unread in the pipe
 private:

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <cstring>
 #include <thread>
 #include <sys/wait.h>
@@ -37,12 +38,21 @@ TEST(sread, EndOfInputIsZeroAndStoresNothing)
 	EXPECT_STREQ(buf, "abc");
 }
 
-TEST(sread, FailureIsNegativeAndLeavesTheBuffer)
+// Where the kernel flags an error apart (MIPS a3, PowerPC cr0.SO), the
+// result must still be -errno, whichever errno.
+TEST(sread, FailureIsMinusErrnoAndLeavesTheBuffer)
 {
-	Stdin in(nullptr);
-	char buf[4] = {'a', 'b', 'c', 0};
-	EXPECT_EQ(console::sread(buf, 3), -EBADF);
-	EXPECT_STREQ(buf, "abc");
+	struct { const char *what; Stdin (*in)(); long err; } cases[] = {
+		{"closed", [] { return Stdin(nullptr); }, -EBADF},
+		{"a directory", [] { return Stdin("/", O_RDONLY | O_DIRECTORY); }, -EISDIR},
+	};
+	for (auto &c : cases) {
+		SCOPED_TRACE(c.what);
+		Stdin in = c.in();
+		char buf[4] = {'a', 'b', 'c', 0};
+		EXPECT_EQ(console::sread(buf, 3), c.err);
+		EXPECT_STREQ(buf, "abc");
+	}
 }
 
 namespace {
