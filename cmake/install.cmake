@@ -1,14 +1,43 @@
-# cmake --install: the program and its man page; the library, its header,
-# a CMake package and a pkg-config file. cpack -G DEB: one package for each.
-include(GNUInstallDirs)
+# SPDX-License-Identifier: MIT
+# cmake --install: the program, its man page and docs; the library, its
+# header and entry, CMake and pkg-config files. cpack -G DEB: a package each.
 include(CMakePackageConfigHelpers)
 set(cmakedir ${CMAKE_INSTALL_LIBDIR}/cmake/console)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+  GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# Compressed as Debian wants them: no name or time inside, so reproducible.
+set(gz)
+foreach(f app/prompt-echo.1 cmake/deb/changelog)
+  get_filename_component(name ${f} NAME)
+  add_custom_command(OUTPUT ${name}.gz DEPENDS ${f} VERBATIM
+    COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/${f} > ${name}.gz)
+  list(APPEND gz ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
+endforeach()
+add_custom_target(compressed ALL DEPENDS ${gz})
+list(GET gz 0 man)
+list(GET gz 1 changelog)
+
+foreach(comp program dev)
+  set(pkg prompt-echo)
+  if(comp STREQUAL dev)
+    set(pkg libconsole-dev)
+  endif()
+  install(FILES cmake/deb/copyright ${changelog}
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${pkg} COMPONENT ${comp})
+  install(FILES cmake/deb/${pkg}.lintian-overrides RENAME ${pkg}
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides COMPONENT ${comp})
+endforeach()
 
 if(CONSOLE_PROGRAM)
   install(TARGETS prompt-echo COMPONENT program)
-  install(FILES app/prompt-echo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
+  install(FILES ${man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
 endif()
-install(TARGETS console EXPORT console ARCHIVE COMPONENT dev FILE_SET HEADERS COMPONENT dev)
+
+install(TARGETS console console_program EXPORT console ARCHIVE COMPONENT dev
+  FILE_SET HEADERS COMPONENT dev)
+install(FILES $<TARGET_OBJECTS:console_start> RENAME console-start.o
+  DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
 install(EXPORT console NAMESPACE console:: DESTINATION ${cmakedir}
   FILE console-targets.cmake COMPONENT dev)
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/console-config.cmake
@@ -16,20 +45,49 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/console-config.cmake
 write_basic_package_version_file(console-config-version.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/console-config.cmake
   ${CMAKE_CURRENT_BINARY_DIR}/console-config-version.cmake DESTINATION ${cmakedir} COMPONENT dev)
-# Relative to the .pc file, so that any --prefix given at install time holds.
+
+# Relative to the .pc file, so that the tree still works wherever it is moved.
 file(RELATIVE_PATH pc_to_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
-configure_file(cmake/console.pc.in console.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/console.pc
-  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
+string(REGEX REPLACE "/$" "" pc_to_prefix ${pc_to_prefix})
+get_target_property(program_cflags console_program INTERFACE_COMPILE_OPTIONS)
+get_target_property(program_ldflags console_program INTERFACE_LINK_OPTIONS)
+list(JOIN program_cflags " " program_cflags)
+list(JOIN program_ldflags " " program_ldflags)
+foreach(pc console console-program)
+  configure_file(cmake/${pc}.pc.in ${pc}.pc @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
+endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_CONTACT "console maintainers <maintainers@users.noreply.example>")
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME prompt-echo)
-set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "prompt for a line and echo one read of it back")
-set(CPACK_DEBIAN_DEV_PACKAGE_NAME libconsole-dev)
-set(CPACK_DEBIAN_DEV_DESCRIPTION "unbuffered console routines, one system call each")
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SOURCE console)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${CONSOLE_DEB_ARCH})
+# cpack writes no Multi-Arch field of its own: it rides on Section's line.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME prompt-echo)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION "utils\nMulti-Arch: foreign")
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "prompt for a line and echo one read of it back
+prompt-echo writes the Russian prompt «Введите строку: » («Enter a line: »),
+makes exactly one read of at most 80 bytes from standard input, writes those
+bytes back up to the first zero byte among them, and exits with status 0.
+Input past the first 80 bytes stays unread for whoever reads next.
+.
+It is a static binary of under 1 KiB with no C library underneath: the whole
+process is execve, write, read, write and exit_group.")
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME libconsole-dev)
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION "libdevel\nMulti-Arch: same")
+set(CPACK_DEBIAN_DEV_DESCRIPTION "unbuffered console routines, one system call each
+Eight C++ routines in namespace console that work on zero-terminated text and
+32-bit unsigned numbers: slen, sprint, sprintLF, sread, quit, iprint,
+iprintLF and atoi. Each output is one write(2), each input one read(2);
+nothing is buffered or allocated, and system-call results come back as the
+kernel gave them.
+.
+The static library links into ordinary hosted programs. With the entry that
+comes with it, a main() that ends in quit() becomes a static program of its
+own with no C library at all. CMake (find_package(console)) and pkg-config
+(console, console-program) files are included.")
 include(CPack)

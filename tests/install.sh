@@ -1,37 +1,61 @@
 #!/bin/sh
-# Installs the build into a fresh prefix, builds two outside users of the
-# library against it (CMake and pkg-config), checks the man page and the .deb.
-#   install.sh BUILD_DIR SOURCE_DIR CXX "CXXFLAGS"
+# SPDX-License-Identifier: MIT
+# Installs the build into a fresh prefix and moves it elsewhere, then builds
+# outside users against it, hosted and freestanding, through CMake and
+# pkg-config; checks the man page and the .debs' contents.
+#   install.sh BUILD_DIR SOURCE_DIR CXX "CXXFLAGS" MULTIARCH
 set -eu
-build=$1 src=$2 cxx=$3 flags=$4
+build=$1 src=$2 cxx=$3 flags=$4 multiarch=$5
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-want=$(printf '10\nПривет\n')
+fail() { echo "$*"; exit 1; }
 
 cmake --install "$build" --prefix "$tmp/p" >/dev/null
-for f in bin/prompt-echo share/man/man1/prompt-echo.1 include/console/console.hpp; do
-	test -f "$tmp/p/$f" || { echo "not installed: $f"; exit 1; }
+mv "$tmp/p" "$tmp/moved"	# everything installed must work from anywhere
+p=$tmp/moved lib=$tmp/moved/lib/$multiarch
+for f in bin/prompt-echo share/man/man1/prompt-echo.1.gz include/console/console.hpp \
+	"lib/$multiarch/libconsole.a" "lib/$multiarch/console-start.o" \
+	"lib/$multiarch/pkgconfig/console.pc" "lib/$multiarch/pkgconfig/console-program.pc" \
+	"lib/$multiarch/cmake/console/console-config.cmake"; do
+	test -f "$p/$f" || fail "not installed: $f"
 done
-test "$(printf 'hi\n' | "$tmp/p/bin/prompt-echo")" = "$(printf 'Введите строку: hi')"
+test "$(printf 'hi\n' | "$p/bin/prompt-echo")" = "$(printf 'Введите строку: hi')"
+
+# check_users DIR: the hosted and the freestanding user built into DIR.
+check_users() {
+	test "$("$1/user")" = "$(printf '10\nПривет\n')" || fail "$1: hosted user: wrong output"
+	out=$(printf '21\n' | strace -f -qq -o "$tmp/log" "$1/freestanding") ||
+		fail "$1: freestanding user: status $?"
+	test "$out" = "twice: 42" || fail "$1: freestanding user: wrong output: $out"
+	calls=$(sed 's/^[0-9]* *\([a-z_0-9]*\)(.*/\1/' "$tmp/log" | tr '\n' ' ')
+	test "$calls" = "execve read write write write write exit_group " ||
+		fail "$1: freestanding user: system calls: $calls"
+}
 
 cmake -S "$src/tests/outside" -B "$tmp/cm" -DCMAKE_CXX_COMPILER="$cxx" \
-	-DCMAKE_CXX_FLAGS="$flags" -DCMAKE_PREFIX_PATH="$tmp/p" >/dev/null
+	-DCMAKE_CXX_FLAGS="$flags" -DCMAKE_LIBRARY_ARCHITECTURE="$multiarch" \
+	-DCMAKE_PREFIX_PATH="$p" >/dev/null
 cmake --build "$tmp/cm" >/dev/null
-test "$("$tmp/cm/user")" = "$want" || { echo "CMake user: wrong output"; exit 1; }
+check_users "$tmp/cm"
 
-pc=$(dirname "$(find "$tmp/p" -name console.pc)")
+mkdir "$tmp/pc"
+export PKG_CONFIG_PATH="$lib/pkgconfig"
 # shellcheck disable=SC2046,SC2086
-"$cxx" $flags -o "$tmp/pc-user" "$src/tests/outside/user.cpp" \
-	$(PKG_CONFIG_PATH=$pc pkg-config --cflags --libs console)
-test "$("$tmp/pc-user")" = "$want" || { echo "pkg-config user: wrong output"; exit 1; }
+"$cxx" $flags -o "$tmp/pc/user" "$src/tests/outside/user.cpp" $(pkg-config --cflags --libs console)
+# shellcheck disable=SC2046,SC2086
+"$cxx" $flags -o "$tmp/pc/freestanding" "$src/tests/example.cpp" \
+	$(pkg-config --cflags --libs console-program)
+check_users "$tmp/pc"
 
-warn=$(LC_ALL=C.UTF-8 groff -ww -k -mandoc -Tutf8 -z "$tmp/p/share/man/man1/prompt-echo.1" 2>&1)
-test -z "$warn" || { echo "man page: $warn"; exit 1; }
+warn=$(zcat "$p/share/man/man1/prompt-echo.1.gz" | LC_ALL=C.UTF-8 groff -ww -k -mandoc -Tutf8 -z 2>&1)
+test -z "$warn" || fail "man page: $warn"
 
 (cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
 list=$(dpkg-deb -c "$tmp"/prompt-echo_*.deb)
-for f in ./usr/bin/prompt-echo ./usr/share/man/man1/prompt-echo.1; do
-	echo "$list" | grep -q " $f\$" || { echo "not in the .deb: $f"; exit 1; }
+for f in ./usr/bin/prompt-echo ./usr/share/man/man1/prompt-echo.1.gz \
+	./usr/share/doc/prompt-echo/copyright ./usr/share/doc/prompt-echo/changelog.gz; do
+	echo "$list" | grep -q " $f\$" || fail "not in the .deb: $f"
 done
-dpkg-deb -c "$tmp"/libconsole-dev_*.deb | grep -q '/libconsole\.a$'
-echo "install, outside users, man page and .deb: ok"
+dpkg-deb -c "$tmp"/libconsole-dev_*.deb | grep -q " ./usr/lib/$multiarch/libconsole\.a\$" ||
+	fail "libconsole-dev: no multiarch libconsole.a"
+echo "install, outside users, man page and .debs: ok"
