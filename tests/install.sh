@@ -1,8 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Installs the build into a fresh prefix and moves it elsewhere, then builds
-# outside users against it, hosted and freestanding, through CMake and
-# pkg-config; checks the man page and the .debs' contents.
+# Installs the build into a fresh prefix and moves it elsewhere, builds the
+# outside users against it there, checks the man page and the .debs' contents.
 #   install.sh BUILD_DIR SOURCE_DIR CXX "CXXFLAGS" MULTIARCH
 set -eu
 build=$1 src=$2 cxx=$3 flags=$4 multiarch=$5
@@ -12,7 +11,7 @@ fail() { echo "$*"; exit 1; }
 
 cmake --install "$build" --prefix "$tmp/p" >/dev/null
 mv "$tmp/p" "$tmp/moved"	# everything installed must work from anywhere
-p=$tmp/moved lib=$tmp/moved/lib/$multiarch
+p=$tmp/moved
 for f in bin/prompt-echo share/man/man1/prompt-echo.1.gz include/console/console.hpp \
 	"lib/$multiarch/libconsole.a" "lib/$multiarch/console-start.o" \
 	"lib/$multiarch/pkgconfig/console.pc" "lib/$multiarch/pkgconfig/console-program.pc" \
@@ -21,31 +20,7 @@ for f in bin/prompt-echo share/man/man1/prompt-echo.1.gz include/console/console
 done
 test "$(printf 'hi\n' | "$p/bin/prompt-echo")" = "$(printf 'Введите строку: hi')"
 
-# check_users DIR: the hosted and the freestanding user built into DIR.
-check_users() {
-	test "$("$1/user")" = "$(printf '10\nПривет\n')" || fail "$1: hosted user: wrong output"
-	out=$(printf '21\n' | strace -f -qq -o "$tmp/log" "$1/freestanding") ||
-		fail "$1: freestanding user: status $?"
-	test "$out" = "twice: 42" || fail "$1: freestanding user: wrong output: $out"
-	calls=$(sed 's/^[0-9]* *\([a-z_0-9]*\)(.*/\1/' "$tmp/log" | tr '\n' ' ')
-	test "$calls" = "execve read write write write write exit_group " ||
-		fail "$1: freestanding user: system calls: $calls"
-}
-
-cmake -S "$src/tests/outside" -B "$tmp/cm" -DCMAKE_CXX_COMPILER="$cxx" \
-	-DCMAKE_CXX_FLAGS="$flags" -DCMAKE_LIBRARY_ARCHITECTURE="$multiarch" \
-	-DCMAKE_PREFIX_PATH="$p" >/dev/null
-cmake --build "$tmp/cm" >/dev/null
-check_users "$tmp/cm"
-
-mkdir "$tmp/pc"
-export PKG_CONFIG_PATH="$lib/pkgconfig"
-# shellcheck disable=SC2046,SC2086
-"$cxx" $flags -o "$tmp/pc/user" "$src/tests/outside/user.cpp" $(pkg-config --cflags --libs console)
-# shellcheck disable=SC2046,SC2086
-"$cxx" $flags -o "$tmp/pc/freestanding" "$src/tests/example.cpp" \
-	$(pkg-config --cflags --libs console-program)
-check_users "$tmp/pc"
+sh "$src/tests/users.sh" "$p" "$src" "$cxx" "$flags" "$multiarch"
 
 warn=$(zcat "$p/share/man/man1/prompt-echo.1.gz" | LC_ALL=C.UTF-8 groff -ww -k -mandoc -Tutf8 -z 2>&1)
 test -z "$warn" || fail "man page: $warn"
