@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prompt for a line, echo one read of it back, exit 0.
 #include <console/console.hpp>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs prompt-echo, a program that only exits, and dd with the same single
 // read, interleaved round by round, and prints how they compare.
 //   prompt-echo-bench [rounds]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least a program can do: start and exit.
 #include <console/console.hpp>
 

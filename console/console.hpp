@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Console routines: one system call per operation, unbuffered, no heap.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Puts fd 1 or fd 0 of the test process on something that shows the
 // routines' system calls one by one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads a number and writes its double, with no C library underneath.
 #include <console/console.hpp>
 

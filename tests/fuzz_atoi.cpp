@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // atoi against the model on any bytes, the text ending where the input does.
 #include <console/console.hpp>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // atoi worked out another way: each leading digit times its power of ten,
 // all modulo 2^32. The tests and the fuzzer hold the routine to it.
 #pragma once

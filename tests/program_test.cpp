@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real programs, from outside: bytes out, bytes on stderr, exit status
 // and every system call of the process.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # prompt-echo and the example program of another architecture, run under
 # qemu-user: exact bytes out, nothing on stderr, status 0, and the system
 # calls as qemu's own -strace log gives them. qemu logs the guest from its

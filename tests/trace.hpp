@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a program under ptrace and records every system call it makes,
 // from its execve on, as a test or a benchmark wants to see them.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 set(CMAKE_SYSTEM_PROCESSOR armel)
 set(triple arm-linux-gnueabi)
 set(flags "-march=armv5te -mfloat-abi=soft")	# Debian's armel baseline

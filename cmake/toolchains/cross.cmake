@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-building with clang for ${triple}, on Debian's binutils and C and C++
 # libraries for it (gcc's cross compilers conflict with gcc-multilib, which
 # the i386 build needs). Tests run under ${qemu}.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 set(CMAKE_SYSTEM_PROCESSOR mips64el)
 set(triple mips64el-linux-gnuabi64)
 set(flags "-march=mips64r2")	# Debian's mips64el baseline

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 set(CMAKE_SYSTEM_PROCESSOR mipsel)
 set(triple mipsel-linux-gnu)
 set(flags "-march=mips32r2 -mfpxx")	# Debian's mipsel baseline

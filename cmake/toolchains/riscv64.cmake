@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 set(CMAKE_SYSTEM_PROCESSOR riscv64)
 set(triple riscv64-linux-gnu)
 set(qemu qemu-riscv64)

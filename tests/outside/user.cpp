@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An ordinary hosted program using the installed routines.
 #include <console/console.hpp>
 

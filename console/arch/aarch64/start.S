@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Process entry for a program without a C library: main never returns. */
 	.text
 	.globl	_start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // aarch64 system-call entry: number in x8, arguments in x0, x1, x2,
 // result in x0; the kernel preserves every other register.
 #pragma once

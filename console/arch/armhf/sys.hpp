@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 32-bit ARM (EABI) system-call entry: number in r7, arguments in r0, r1, r2,
 // result in r0. In Thumb code r7 is the frame pointer, so it is swapped in and
 // out by hand rather than bound.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // i386 system-call entry: number in eax, arguments in ebx, ecx, edx;
 // int $0x80 preserves every register but eax.
 #pragma once

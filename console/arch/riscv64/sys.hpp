@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // riscv64 system-call entry: number in a7, arguments in a0, a1, a2,
 // result in a0; the kernel preserves every other register.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // x86_64 system-call entry: number in rax, arguments in rdi, rsi, rdx;
 // the kernel clobbers rcx and r11.
 #pragma once
