@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
 # CONSOLE_ARCH: the console/arch/ folder this build uses; CONSOLE_DEB_ARCH and
-# CONSOLE_MULTIARCH: Debian's name for it and its multiarch triplet.
+# CONSOLE_MULTIARCH: Debian's name for it and its multiarch triplet;
+# CONSOLE_PROGRAM_CFLAGS and _LDFLAGS: where the ABI's usual code would cost a
+# program of its own a GOT, the code model that needs none.
 set(arch ${CMAKE_SYSTEM_PROCESSOR})
 if(arch MATCHES "^(x86_64|amd64|AMD64|i[3-6]86)$")
   # -m32 keeps the host's processor name, so the pointer size decides on x86.
@@ -46,3 +48,18 @@ math(EXPR i "${i} + 1")
 list(GET table ${i} CONSOLE_DEB_ARCH)
 math(EXPR i "${i} + 1")
 list(GET table ${i} CONSOLE_MULTIARCH)
+
+set(CONSOLE_PROGRAM_CFLAGS)
+set(CONSOLE_PROGRAM_LDFLAGS)
+if(arch STREQUAL mips64el)
+  # n64 code is PIC unless told otherwise, and MIPS64r2 has no PC-relative
+  # loads: PIC code reaches all data through a GOT. Non-PIC code with 32-bit
+  # addresses (sym32), linked below 2 GiB, needs none; -G0 keeps constants
+  # out of writable small data.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    set(CONSOLE_PROGRAM_CFLAGS -mno-abicalls -G0 "SHELL:-Xclang -target-feature -Xclang +sym32")
+  else()
+    set(CONSOLE_PROGRAM_CFLAGS -mno-abicalls -G0 -msym32)
+  endif()
+  set(CONSOLE_PROGRAM_LDFLAGS -Wl,-Ttext-segment=0x400000)
+endif()

@@ -4,9 +4,9 @@
 # qemu-user: exact bytes out, nothing on stderr, status 0, and the system
 # calls as qemu's own -strace log gives them. qemu logs the guest from its
 # first instruction on, so the execve (qemu's own) is not in it.
-#   qemu.sh QEMU PROMPT_ECHO EXAMPLE ARCH
+#   qemu.sh QEMU PROMPT_ECHO EXAMPLE
 set -u
-qemu=$1 prog=$2 example=$3 arch=$4
+qemu=$1 prog=$2 example=$3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failed=0
@@ -68,22 +68,14 @@ check "numbers, one write per digit" "read write write write write exit_group" $
 
 # The binary: static, at most 1 KiB, no segment both writable and
 # executable, no initialised writable data, a non-executable stack.
-limit=1024 data=0
-if [ "$arch" = mips64el ]; then
-	# n64 code is PIC whatever is asked, and MIPS64r2 has no PC-relative
-	# loads: msg and buf1 are reached through a GOT, the one initialised
-	# writable data allowed here, and it takes the binary past 1 KiB.
-	limit=1280 data=0x$(readelf -SW "$prog" | sed -n 's/.* \.got *PROGBITS *[0-9a-f]* [0-9a-f]* \([0-9a-f]*\) .*/\1/p')
-fi
 size=$(wc -c <"$prog")
 heads=$(readelf -lW "$prog")
 problem=
-[ "$size" -le "$limit" ] || problem="$size bytes"
+[ "$size" -le 1024 ] || problem="$size bytes"
 echo "$heads" | grep -Eq 'INTERP|DYNAMIC' && problem="$problem; dynamic"
 echo "$heads" | grep -q 'GNU_STACK.* RW  ' || problem="$problem; stack not RW"
-echo "$heads" | awk '$1 == "LOAD" && $7 ~ /W/ { print $5, $7 }' | while read -r filesz flags; do
-	[ "$flags" = RW ] && [ "$(printf %d "$filesz")" = "$(printf %d "$data")" ] || echo bad
-done | grep -q . && problem="$problem; writable segment executable or from the file"
+echo "$heads" | awk '$1 == "LOAD" && $7 ~ /W/ && ($7 ~ /E/ || $5 !~ /^0x0+$/)' |
+	grep -q . && problem="$problem; writable segment executable or from the file"
 if [ -n "$problem" ]; then
 	echo "FAIL binary: $problem"
 	failed=$((failed + 1))

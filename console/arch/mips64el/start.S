@@ -11,9 +11,8 @@ __start:
 	move	$ra, $0			/* and give it no return address */
 	daddiu	$t0, $0, -16
 	and	$sp, $sp, $t0		/* the ABI wants sp 16-aligned */
-	.option	pic0
-	dla	$t9, main		/* PIC code finds its $gp from $t9 */
-	.option	pic2
+	lui	$t9, %hi(main)		/* programs are linked below 2 GiB */
+	daddiu	$t9, $t9, %lo(main)	/* PIC code finds its $gp from $t9 */
 	jalr	$t9			/* ends the process through quit */
 	nop				/* the delay slot */
 	break				/* fault if it ever returns */
