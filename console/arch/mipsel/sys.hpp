@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: MIT
-// MIPS o32 system-call entry: number in v0, arguments in a0, a1, a2; result
-// in v0, a positive errno when the kernel sets a3. The kernel may clobber at,
-// v1, the temporaries, hi and lo. It also reads arguments 5 to 8 from 16(sp)
-// on, which the caller's own frame always keeps mapped.
+// MIPS system-call entry, o32 and n64: number in v0, arguments in a0, a1, a2;
+// result in v0, a positive errno when the kernel sets a3. The kernel may
+// clobber at, v1, $8-$15 (temporaries, or a4-a7 on n64), t8, t9, hi and lo.
+// o32 also reads arguments 5 to 8 from 16(sp) on, which the caller's own
+// frame always keeps mapped.
 #pragma once
 
-#if !defined(__mips__) || _MIPS_SIM != _ABIO32
-#error "mipsel system-call layer built for another architecture"
+#if !defined(__mips__) || (_MIPS_SIM != _ABIO32 && _MIPS_SIM != _ABI64)
+#error "MIPS system-call layer built for another architecture"
 #endif
 
 namespace console::sys {
 
+#if _MIPS_SIM == _ABIO32
 enum : long { nr_read = 4003, nr_write = 4004, nr_exit_group = 4246 };
+#else
+enum : long { nr_read = 5000, nr_write = 5001, nr_exit_group = 5205 };
+#endif
 
 #define CONSOLE_MIPS_CLOBBERS "$1", "$3", "$8", "$9", "$10", "$11", "$12", \
 	"$13", "$14", "$15", "$24", "$25", "hi", "lo", "memory"
