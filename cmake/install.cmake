@@ -67,6 +67,8 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTOR
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SOURCE console)
+# Each package's own first line is its synopsis: no project-wide one before it.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${CONSOLE_DEB_ARCH})
 # cpack writes no Multi-Arch field of its own: it rides on Section's line.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME prompt-echo)
