@@ -34,9 +34,7 @@ if(CONSOLE_PROGRAM)
   install(FILES ${man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
 endif()
 
-list(APPEND CONSOLE_PROGRAM_ROUTINES console)
-list(REMOVE_DUPLICATES CONSOLE_PROGRAM_ROUTINES)
-install(TARGETS ${CONSOLE_PROGRAM_ROUTINES} console_program EXPORT console
+install(TARGETS ${CONSOLE_LIBRARIES} console_program EXPORT console
   ARCHIVE COMPONENT dev
   FILE_SET HEADERS COMPONENT dev)
 install(FILES $<TARGET_OBJECTS:console_start> RENAME console-start.o
@@ -52,9 +50,14 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/console-config.cmake
 # Relative to the .pc file, so that the tree still works wherever it is moved.
 file(RELATIVE_PATH pc_to_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
 string(REGEX REPLACE "/$" "" pc_to_prefix ${pc_to_prefix})
-list(JOIN CONSOLE_PROGRAM_PC_CFLAGS " " program_cflags)
+# console-program.pc says what console::program says.
+get_target_property(program_cflags console_program INTERFACE_COMPILE_OPTIONS)
+get_target_property(program_ldflags console_program INTERFACE_LINK_OPTIONS)
+list(JOIN program_cflags " " program_cflags)
 string(REPLACE "SHELL:" "" program_cflags "${program_cflags}")
-list(JOIN CONSOLE_PROGRAM_PC_LDFLAGS " " program_ldflags)
+list(JOIN program_ldflags " " program_ldflags)
+list(GET CONSOLE_LIBRARIES -1 program_routines)
+get_target_property(program_lib ${program_routines} OUTPUT_NAME)
 foreach(pc console console-program)
   configure_file(cmake/${pc}.pc.in ${pc}.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc
