@@ -1,65 +1,68 @@
 # SPDX-License-Identifier: MIT
-# CONSOLE_ARCH: the console/arch/ folder this build uses; CONSOLE_DEB_ARCH and
-# CONSOLE_MULTIARCH: Debian's name for it and its multiarch triplet;
-# CONSOLE_PROGRAM_CFLAGS and _LDFLAGS: where the ABI's usual code would cost a
-# program of its own a GOT, the code model that needs none.
-set(arch ${CMAKE_SYSTEM_PROCESSOR})
-if(arch MATCHES "^(x86_64|amd64|AMD64|i[3-6]86)$")
-  # -m32 keeps the host's processor name, so the pointer size decides on x86.
+# This build's row of cmake/targets.cmake, and from it CONSOLE_FAMILY, the
+# console/arch/ folder of its kernel ABI family; CONSOLE_DEB_ARCH and
+# CONSOLE_MULTIARCH, Debian's name and triplet; CONSOLE_PROGRAM_CFLAGS and
+# _LDFLAGS, the code model of programs of their own, where the ABI's usual
+# one would cost them a GOT (_GCC_CFLAGS: what only gcc takes of them);
+# CONSOLE_HELPERS, the library of the compiler's own helpers.
+include(${CMAKE_CURRENT_LIST_DIR}/targets.cmake)
+if(CONSOLE_TARGET)
+  console_target(${CONSOLE_TARGET})
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|amd64|AMD64|i[3-6]86)$")
+  # -m32 keeps the host's processor name, so the pointer size decides.
   if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-    set(arch x86_64)
+    console_target(default)
   else()
-    set(arch i386)
+    console_target(i386)
   endif()
-elseif(arch MATCHES "^(arm64|ARM64)$")
-  set(arch aarch64)
-elseif(arch MATCHES "^arm" AND NOT arch MATCHES "^arm(el|hf)$")
-  if(CMAKE_LIBRARY_ARCHITECTURE MATCHES "gnueabi$")
-    set(arch armel)
-  else()
-    set(arch armhf)
-  endif()
-elseif(arch MATCHES "^mips64")
-  set(arch mips64el)
-elseif(arch MATCHES "^mips")
-  set(arch mipsel)
-elseif(arch MATCHES "^(ppc64le|powerpc64le)$")
-  set(arch ppc64el)
+else()
+  console_target(${CMAKE_LIBRARY_ARCHITECTURE})
 endif()
-set(CONSOLE_ARCH ${arch})
+set(CONSOLE_DEB_ARCH ${console_deb})
+set(CONSOLE_MULTIARCH ${console_triplet})
 
-# Each folder in console/arch/, with its Debian name and triplet.
-set(table
-  x86_64 amd64 x86_64-linux-gnu
-  i386 i386 i386-linux-gnu
-  aarch64 arm64 aarch64-linux-gnu
-  armhf armhf arm-linux-gnueabihf
-  armel armel arm-linux-gnueabi
-  riscv64 riscv64 riscv64-linux-gnu
-  mipsel mipsel mipsel-linux-gnu
-  mips64el mips64el mips64el-linux-gnuabi64
-  ppc64el ppc64el powerpc64le-linux-gnu
-  s390x s390x s390x-linux-gnu)
-list(FIND table ${arch} i)
-if(i LESS 0 OR NOT EXISTS ${PROJECT_SOURCE_DIR}/console/arch/${arch}/sys.hpp)
-  message(FATAL_ERROR "console: no system-call layer for architecture '${arch}'")
+string(REGEX MATCH "^[^-]+" cpu ${console_triplet})
+foreach(f x86_64:x86 i386:x86 aarch64:aarch64 arm:arm riscv:riscv mips:mips
+    powerpc:powerpc s390:s390 sparc:sparc m68k:m68k sh:sh hppa:parisc alpha:alpha
+    loongarch:loongarch)
+  string(REPLACE ":" ";" f ${f})
+  list(GET f 0 prefix)
+  if(cpu MATCHES "^${prefix}")
+    list(GET f 1 CONSOLE_FAMILY)
+    break()
+  endif()
+endforeach()
+if(NOT EXISTS ${PROJECT_SOURCE_DIR}/console/arch/${CONSOLE_FAMILY}/sys.hpp)
+  message(FATAL_ERROR "console: no system-call layer for '${console_triplet}'")
 endif()
-math(EXPR i "${i} + 1")
-list(GET table ${i} CONSOLE_DEB_ARCH)
-math(EXPR i "${i} + 1")
-list(GET table ${i} CONSOLE_MULTIARCH)
 
 set(CONSOLE_PROGRAM_CFLAGS)
+set(CONSOLE_PROGRAM_GCC_CFLAGS)
 set(CONSOLE_PROGRAM_LDFLAGS)
-if(arch STREQUAL mips64el)
+if(cpu MATCHES "^mips64" AND NOT console_triplet MATCHES "abin32$")
   # n64 code is PIC unless told otherwise, and MIPS64r2 has no PC-relative
   # loads: PIC code reaches all data through a GOT. Non-PIC code with 32-bit
   # addresses (sym32), linked below 2 GiB, needs none; -G0 keeps constants
   # out of writable small data.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
-    set(CONSOLE_PROGRAM_CFLAGS -mno-abicalls -G0 "SHELL:-Xclang -target-feature -Xclang +sym32")
-  else()
-    set(CONSOLE_PROGRAM_CFLAGS -mno-abicalls -G0 -msym32)
-  endif()
+  # clang spells sym32 otherwise, and with it gets the calls that it makes
+  # of its own (memset) wrong unless every call is a long one. The choice
+  # follows the compiler of whoever builds the program.
+  set(CONSOLE_PROGRAM_GCC_CFLAGS -msym32)
+  set(CONSOLE_PROGRAM_CFLAGS -mno-abicalls -G0 $<$<CXX_COMPILER_ID:GNU>:-msym32>
+    "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -target-feature -Xclang +sym32>"
+    $<$<CXX_COMPILER_ID:Clang>:-mlong-calls>)
   set(CONSOLE_PROGRAM_LDFLAGS -Wl,-Ttext-segment=0x400000)
+endif()
+
+# The compiler's own helpers, from the toolchain's libgcc where it has one.
+set(flags ${CMAKE_CXX_FLAGS})
+separate_arguments(flags)
+if(CMAKE_CXX_COMPILER_TARGET)
+  list(APPEND flags --target=${CMAKE_CXX_COMPILER_TARGET})
+endif()
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags} -print-libgcc-file-name
+  OUTPUT_VARIABLE libgcc OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+set(CONSOLE_HELPERS)
+if(EXISTS "${libgcc}")
+  set(CONSOLE_HELPERS gcc)
 endif()

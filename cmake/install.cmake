@@ -34,7 +34,7 @@ if(CONSOLE_PROGRAM)
   install(FILES ${man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
 endif()
 
-install(TARGETS ${CONSOLE_LIBRARIES} console_program EXPORT console
+install(TARGETS console console_runtime console_program EXPORT console
   ARCHIVE COMPONENT dev
   FILE_SET HEADERS COMPONENT dev)
 install(FILES $<TARGET_OBJECTS:console_start> RENAME console-start.o
@@ -50,14 +50,16 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/console-config.cmake
 # Relative to the .pc file, so that the tree still works wherever it is moved.
 file(RELATIVE_PATH pc_to_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
 string(REGEX REPLACE "/$" "" pc_to_prefix ${pc_to_prefix})
-# console-program.pc says what console::program says.
+# console-program.pc says what console::program says to gcc.
 get_target_property(program_cflags console_program INTERFACE_COMPILE_OPTIONS)
 get_target_property(program_ldflags console_program INTERFACE_LINK_OPTIONS)
+string(GENEX_STRIP "${program_cflags}" program_cflags)
+list(APPEND program_cflags ${CONSOLE_PROGRAM_GCC_CFLAGS})
 list(JOIN program_cflags " " program_cflags)
-string(REPLACE "SHELL:" "" program_cflags "${program_cflags}")
 list(JOIN program_ldflags " " program_ldflags)
-list(GET CONSOLE_LIBRARIES -1 program_routines)
-get_target_property(program_lib ${program_routines} OUTPUT_NAME)
+get_target_property(program_lib console_runtime OUTPUT_NAME)
+list(TRANSFORM CONSOLE_HELPERS PREPEND -l OUTPUT_VARIABLE program_helpers)
+list(JOIN program_helpers " " program_helpers)
 foreach(pc console console-program)
   configure_file(cmake/${pc}.pc.in ${pc}.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc

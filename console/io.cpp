@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "console.hpp"
-#include "sys.hpp"
+#include "end.hpp"
 
 namespace console {
 
@@ -9,11 +9,9 @@ long sread(char *buf, std::size_t n) noexcept
 	return sys::call3(sys::nr_read, 0, reinterpret_cast<long>(buf), n);
 }
 
-// exit_group, not exit: plain exit would end only the calling thread.
 void quit() noexcept
 {
-	sys::call1(sys::nr_exit_group, 0);
-	__builtin_unreachable();
+	end(0);
 }
 
 } // namespace console

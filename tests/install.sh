@@ -2,13 +2,13 @@
 # SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix and moves it elsewhere, builds the
 # outside users against it there, checks the man page and the .debs' contents.
-# A cross build names its toolchain file and emulator, as users.sh takes them.
-#   install.sh BUILD_DIR SOURCE_DIR CXX "CXXFLAGS" MULTIARCH [TOOLCHAIN EMULATOR...]
+# A cross build names its target and emulator, as users.sh takes them.
+#   install.sh BUILD_DIR SOURCE_DIR MULTIARCH "GCC" "CLANG" [TARGET EMULATOR...]
 set -eu
-build=$1 src=$2 cxx=$3 flags=$4 multiarch=$5
+build=$1 src=$2 multiarch=$3 gcc=$4 clang=$5
 shift 5
 emu=
-[ $# -eq 0 ] || emu=$(shift; echo "$*")	# what follows the toolchain file
+[ $# -eq 0 ] || emu=$(shift; echo "$*")	# what follows the target
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "$*"; exit 1; }
@@ -17,15 +17,16 @@ cmake --install "$build" --prefix "$tmp/p" >/dev/null
 mv "$tmp/p" "$tmp/moved"	# everything installed must work from anywhere
 p=$tmp/moved
 for f in bin/prompt-echo share/man/man1/prompt-echo.1.gz include/console/console.hpp \
-	"lib/$multiarch/libconsole.a" "lib/$multiarch/console-start.o" \
-	"lib/$multiarch/pkgconfig/console.pc" "lib/$multiarch/pkgconfig/console-program.pc" \
+	"lib/$multiarch/libconsole.a" "lib/$multiarch/libconsole-program.a" \
+	"lib/$multiarch/console-start.o" "lib/$multiarch/pkgconfig/console.pc" \
+	"lib/$multiarch/pkgconfig/console-program.pc" \
 	"lib/$multiarch/cmake/console/console-config.cmake"; do
 	test -f "$p/$f" || fail "not installed: $f"
 done
 # shellcheck disable=SC2086
 test "$(printf 'hi\n' | $emu "$p/bin/prompt-echo")" = "$(printf 'Введите строку: hi')"
 
-sh "$src/tests/users.sh" "$p" "$src" "$cxx" "$flags" "$multiarch" "$@"
+sh "$src/tests/users.sh" "$p" "$src" "$multiarch" "$gcc" "$clang" "$@"
 
 warn=$(zcat "$p/share/man/man1/prompt-echo.1.gz" | LC_ALL=C.UTF-8 groff -ww -k -mandoc -Tutf8 -z 2>&1)
 test -z "$warn" || fail "man page: $warn"

@@ -275,7 +275,9 @@ template <class Ehdr, class Phdr> void expect_lean(const std::string &elf)
 		EXPECT_NE(ph.p_type, PT_DYNAMIC);
 		if (ph.p_type == PT_LOAD && (ph.p_flags & PF_W)) {
 			EXPECT_FALSE(ph.p_flags & PF_X) << "segment " << i;
-			EXPECT_EQ(ph.p_filesz, 0u) << "initialised writable data costs a page";
+			if (LEAN) {
+				EXPECT_EQ(ph.p_filesz, 0u) << "initialised writable data costs a page";
+			}
 		}
 		if (ph.p_type == PT_GNU_STACK) {
 			stack = true;
@@ -287,12 +289,16 @@ template <class Ehdr, class Phdr> void expect_lean(const std::string &elf)
 
 } // namespace
 
+// Static, W^X, a non-executable stack; the size-tuned build, at most 1 KiB
+// and with no initialised writable data.
 TEST(PromptEcho, IsAStaticLeanBinary)
 {
 	std::ifstream f(PROMPT_ECHO, std::ios::binary);
 	std::string elf{std::istreambuf_iterator<char>(f), {}};
 	ASSERT_GT(elf.size(), sizeof(Elf64_Ehdr));
-	EXPECT_LE(elf.size(), 1024u);
+	if (LEAN) {
+		EXPECT_LE(elf.size(), 1024u);
+	}
 	if (elf[EI_CLASS] == ELFCLASS64)
 		expect_lean<Elf64_Ehdr, Elf64_Phdr>(elf);
 	else
@@ -318,5 +324,31 @@ TEST(Example, NumbersGoOutOneDigitPerWrite)
 		EXPECT_EQ(calls[3 + c.digits.size()].data, "\n");
 		EXPECT_EQ(calls.back().name, "exit_group");
 		EXPECT_TRUE(exited0(r.t.status));
+	}
+}
+
+TEST(Cxx, ArgumentsStaticObjectsHelpersAndTheReturnValue)
+{
+	std::ifstream f(CXX_OUT);
+	std::string want{std::istreambuf_iterator<char>(f), {}};
+	struct { std::vector<std::string> argv; int status; std::string out; } cases[] = {
+		{{CXX, "7", "two words"}, 7, want},
+		{{CXX}, 0, ""},	// falling off main's end
+	};
+	for (auto &c : cases) {
+		SCOPED_TRACE(c.argv.size());
+		auto r = run_fds(-1, kPipe, c.argv, {"CONSOLE=1"});
+		if (!c.out.empty()) {
+			EXPECT_EQ(r.out, c.out);
+		}
+		EXPECT_EQ(r.err, "");
+		auto &calls = r.t.calls;
+		ASSERT_GE(calls.size(), 3u);
+		for (std::size_t i = 1; i + 1 < calls.size(); ++i)
+			EXPECT_EQ(calls[i].name, "write") << show(calls);
+		EXPECT_EQ(calls.back().name, "exit_group");
+		EXPECT_EQ(calls.back().arg[0], c.status);
+		ASSERT_TRUE(WIFEXITED(r.t.status)) << r.t.status;
+		EXPECT_EQ(WEXITSTATUS(r.t.status), c.status);
 	}
 }

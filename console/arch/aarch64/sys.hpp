@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// aarch64 system-call entry: number in x8, arguments in x0, x1, x2,
-// result in x0; the kernel preserves every other register.
+// aarch64 system-call entry, either byte order: number in x8, arguments in
+// x0, x1, x2, result in x0; the kernel preserves every other register.
 #pragma once
 
 #ifndef __aarch64__
@@ -9,15 +9,7 @@
 
 namespace console::sys {
 
-enum : long { nr_read = 63, nr_write = 64, nr_exit_group = 94 };
-
-inline long call1(long nr, long a)
-{
-	register long x8 asm("x8") = nr;
-	register long x0 asm("x0") = a;
-	asm volatile("svc #0" : "+r"(x0) : "r"(x8) : "memory");
-	return x0;
-}
+enum : long { nr_read = 63, nr_write = 64, nr_exit = 93, nr_exit_group = 94 };
 
 inline long call3(long nr, long a, long b, long c)
 {
@@ -27,6 +19,11 @@ inline long call3(long nr, long a, long b, long c)
 	register long x2 asm("x2") = c;
 	asm volatile("svc #0" : "+r"(x0) : "r"(x8), "r"(x1), "r"(x2) : "memory");
 	return x0;
+}
+
+inline long call1(long nr, long a)
+{
+	return call3(nr, a, 0, 0);
 }
 
 } // namespace console::sys

@@ -1,0 +1,36 @@
+# SPDX-License-Identifier: MIT
+# Every ABI built here, a row each: preset, Debian architecture, multiarch
+# triplet, the compiler of the preset's own build, its flags, and the qemu
+# that runs it. "-" is none. The architecture folder follows from the
+# triplet's first part (cmake/arch.cmake).
+set(console_targets
+  default  amd64    x86_64-linux-gnu         native "-"                   -
+  i386     i386     i386-linux-gnu           native "-"                   -
+  aarch64  arm64    aarch64-linux-gnu        clang  "-"                   qemu-aarch64
+  armhf    armhf    arm-linux-gnueabihf      clang  "-march=armv7-a -mfpu=vfpv3-d16 -mfloat-abi=hard" qemu-arm
+  armel    armel    arm-linux-gnueabi        clang  "-march=armv5te -mfloat-abi=soft" qemu-arm
+  riscv64  riscv64  riscv64-linux-gnu        clang  "-"                   qemu-riscv64
+  mipsel   mipsel   mipsel-linux-gnu         clang  "-march=mips32r2 -mfpxx" qemu-mipsel
+  mips64el mips64el mips64el-linux-gnuabi64  clang  "-march=mips64r2"     qemu-mips64el
+  ppc64el  ppc64el  powerpc64le-linux-gnu    clang  "-mcpu=power8"        qemu-ppc64le
+  s390x    s390x    s390x-linux-gnu          clang  "-march=z196"         qemu-s390x
+)
+
+# console_target(KEY): the row whose preset or triplet is KEY, as
+# console_preset, _deb, _triplet, _compiler, _flags and _qemu, or FATAL_ERROR.
+macro(console_target key)
+  list(FIND console_targets ${key} console_i)
+  math(EXPR console_r "${console_i} % 6")
+  if(console_i LESS 0 OR NOT console_r MATCHES "^[02]$")
+    message(FATAL_ERROR "console: no ABI '${key}' in cmake/targets.cmake")
+  endif()
+  math(EXPR console_i "${console_i} - ${console_r}")
+  foreach(console_col preset deb triplet compiler flags qemu)
+    list(GET console_targets ${console_i} console_${console_col})
+    string(REPLACE "-" "" console_dash "${console_${console_col}}")
+    if(console_dash STREQUAL "")
+      set(console_${console_col} "")
+    endif()
+    math(EXPR console_i "${console_i} + 1")
+  endforeach()
+endmacro()

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// 32-bit ARM EABI system-call entry, any float ABI or byte order: number in
+// r7, arguments in r0, r1, r2, result in r0. In Thumb code r7 is the frame
+// pointer, so it is swapped in and out by hand rather than bound.
+#pragma once
+
+#ifndef __arm__
+#error "32-bit ARM system-call layer built for another architecture"
+#endif
+
+namespace console::sys {
+
+enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 248 };
+
+inline long call3(long nr, long a, long b, long c)
+{
+	register long r0 asm("r0") = a;
+	register long r1 asm("r1") = b;
+	register long r2 asm("r2") = c;
+	long keep;
+	asm volatile("mov %[keep], r7\n\t"
+		     "mov r7, %[nr]\n\t"
+		     "svc #0\n\t"
+		     "mov r7, %[keep]"
+		     : "+r"(r0), [keep] "=&r"(keep)
+		     : [nr] "r"(nr), "r"(r1), "r"(r2)
+		     : "memory");
+	return r0;
+}
+
+inline long call1(long nr, long a)
+{
+	return call3(nr, a, 0, 0);
+}
+
+} // namespace console::sys

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// x86 system-call entry. x86_64: syscall, number in rax, arguments in rdi,
+// rsi, rdx; the kernel clobbers rcx and r11. i386: int $0x80, number in eax,
+// arguments in ebx, ecx, edx; every register but eax survives.
+#pragma once
+
+namespace console::sys {
+
+#if defined(__x86_64__) && defined(__LP64__)
+enum : long { nr_read = 0, nr_write = 1, nr_exit = 60, nr_exit_group = 231 };
+
+inline long call3(long nr, long a, long b, long c)
+{
+	long r;
+	asm volatile("syscall" : "=a"(r) : "a"(nr), "D"(a), "S"(b), "d"(c)
+		     : "rcx", "r11", "memory");
+	return r;
+}
+#elif defined(__i386__)
+enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 252 };
+
+inline long call3(long nr, long a, long b, long c)
+{
+	long r;
+	asm volatile("int $0x80" : "=a"(r) : "a"(nr), "b"(a), "c"(b), "d"(c) : "memory");
+	return r;
+}
+#else
+#error "x86 system-call layer: unsupported ABI"
+#endif
+
+inline long call1(long nr, long a)
+{
+	return call3(nr, a, 0, 0);
+}
+
+} // namespace console::sys

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// Ending the process, for quit and for a return from main.
+#pragma once
+
+#include "sys.hpp"
+
+namespace console {
+
+// exit_group with status; should it come back (a seccomp rule), exit, which
+// ends a single-threaded process as well; then a trap, never a fall-through.
+[[noreturn]] inline void end(long status) noexcept
+{
+	sys::call1(sys::nr_exit_group, status);
+	sys::call1(sys::nr_exit, status);
+	__builtin_trap();
+}
+
+} // namespace console
