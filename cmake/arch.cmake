@@ -54,7 +54,8 @@ if(cpu MATCHES "^mips64" AND NOT console_triplet MATCHES "abin32$")
   set(CONSOLE_PROGRAM_LDFLAGS -Wl,-Ttext-segment=0x400000)
 endif()
 
-# The compiler's own helpers, from the toolchain's libgcc where it has one.
+# The compiler's own helpers, from the toolchain's libgcc where it has one
+# for this ABI (clang may offer another ABI's where there is none).
 set(flags ${CMAKE_CXX_FLAGS})
 separate_arguments(flags)
 if(CMAKE_CXX_COMPILER_TARGET)
@@ -63,6 +64,6 @@ endif()
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags} -print-libgcc-file-name
   OUTPUT_VARIABLE libgcc OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 set(CONSOLE_HELPERS)
-if(EXISTS "${libgcc}")
+if(EXISTS "${libgcc}" AND (NOT CMAKE_CROSSCOMPILING OR EXISTS /usr/${console_triplet}/lib))
   set(CONSOLE_HELPERS gcc)
 endif()

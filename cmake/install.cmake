@@ -66,6 +66,10 @@ foreach(pc console console-program)
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
 endforeach()
 
+# Packages for the ABIs that Debian has a name for.
+if(NOT CONSOLE_DEB_ARCH)
+  return()
+endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_CONTACT "console maintainers <maintainers@users.noreply.example>")
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})

@@ -2,8 +2,17 @@
 // Console routines: one system call per operation, unbuffered, no heap.
 #pragma once
 
+// The standard's types, from the compiler itself where the ABI has no C++
+// library at all.
+#if __has_include(<cstdint>)
 #include <cstddef>
 #include <cstdint>
+#else
+namespace std {
+using size_t = decltype(sizeof 0);
+using uint32_t = __UINT32_TYPE__;
+}
+#endif
 
 namespace console {
 
@@ -19,7 +28,8 @@ long sprintLF(const char *s) noexcept;
 // One read of at most n bytes from fd 0 into buf, unterminated; the raw result.
 long sread(char *buf, std::size_t n) noexcept;
 
-// Ends the whole process, every thread, with status 0.
+// Ends the whole process, every thread, with status 0, at once: like _exit,
+// it runs no atexit handler and no static destructor.
 [[noreturn]] void quit() noexcept;
 
 // v in decimal on fd 1, one one-byte write per digit, most significant first.

@@ -2,7 +2,7 @@
 // What compilers may call for copies, clears and compares, even at -O0 or
 // for an aggregate's initialiser. Built so that no loop here becomes a call
 // to itself.
-#include <cstddef>
+#include <console/console.hpp>
 
 extern "C" {
 

@@ -8,7 +8,7 @@ namespace console {
 // libgcc for one, which a program without a C library does not link.
 static std::uint32_t div10(std::uint32_t v)
 {
-	return static_cast<std::uint32_t>(v * std::uint64_t{0xCCCCCCCD} >> 35);
+	return static_cast<std::uint32_t>(v * 0xCCCCCCCDull >> 35);
 }
 
 // Fills d from the end with one zero-terminated text per digit; the count.

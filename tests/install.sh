@@ -31,6 +31,10 @@ sh "$src/tests/users.sh" "$p" "$src" "$multiarch" "$gcc" "$clang" "$@"
 warn=$(zcat "$p/share/man/man1/prompt-echo.1.gz" | LC_ALL=C.UTF-8 groff -ww -k -mandoc -Tutf8 -z 2>&1)
 test -z "$warn" || fail "man page: $warn"
 
+if [ ! -f "$build/CPackConfig.cmake" ]; then	# no Debian architecture
+	echo "install, outside users and man page: ok"
+	exit 0
+fi
 (cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
 list=$(dpkg-deb -c "$tmp"/prompt-echo_*.deb)
 for f in ./usr/bin/prompt-echo ./usr/share/man/man1/prompt-echo.1.gz \

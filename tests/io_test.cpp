@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "capture.hpp"
+#include "cases.hpp"
 
 TEST(sread, StoresAtMostCapacityAddsNoZeroLeavesTheRest)
 {
@@ -39,13 +40,13 @@ TEST(sread, EndOfInputIsZeroAndStoresNothing)
 	EXPECT_STREQ(buf, "abc");
 }
 
-// Where the kernel flags an error apart (MIPS a3, PowerPC cr0.SO), the
-// result must still be -errno, whichever errno.
+// Where the kernel flags an error apart, the result must still be -errno,
+// whichever errno.
 TEST(sread, FailureIsMinusErrnoAndLeavesTheBuffer)
 {
 	struct { const char *what; Stdin (*in)(); long err; } cases[] = {
-		{"closed", [] { return Stdin(nullptr); }, -EBADF},
-		{"a directory", [] { return Stdin("/", O_RDONLY | O_DIRECTORY); }, -EISDIR},
+		{"closed", [] { return Stdin(nullptr); }, -cases::ebadf},
+		{"a directory", [] { return Stdin("/", O_RDONLY | O_DIRECTORY); }, -cases::eisdir},
 	};
 	for (auto &c : cases) {
 		SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "capture.hpp"
+#include "cases.hpp"
 #include "model.hpp"
 
 using Writes = std::vector<std::string>;
@@ -32,11 +33,7 @@ std::string joined(const Writes &w)
 
 TEST(iprint, OneOneByteWritePerDigitMostSignificantFirst)
 {
-	struct { std::uint32_t v; const char *text; } cases[] = {
-		{0, "0"}, {7, "7"}, {10, "10"}, {2147483648u, "2147483648"},
-		{4294967295u, "4294967295"}, {1000000000u, "1000000000"},
-	};
-	for (auto c : cases)
+	for (auto &c : cases::iprint)
 		EXPECT_EQ(writes([&] { console::iprint(c.v); }), digits(c.text)) << c.text;
 }
 
@@ -48,14 +45,7 @@ TEST(iprintLF, DigitsThenASeparateLineFeed)
 
 TEST(atoi, LeadingDigitsModulo2To32)
 {
-	struct { const char *text; std::uint32_t v; } cases[] = {
-		{"", 0}, {"007", 7}, {"123abc", 123}, {"12\n", 12},
-		{" 12", 0}, {"+12", 0}, {"-12", 0}, {"\x80" "12", 0}, {"\xff", 0},
-		{"9\xb9", 9}, {"1/2", 1}, {"1:2", 1},	// the bytes beside '0' and '9'
-		{"4294967295", 4294967295u}, {"4294967296", 0}, {"4294967306", 10},
-		{"99999999999", static_cast<std::uint32_t>(99999999999ull)},
-	};
-	for (auto c : cases)
+	for (auto &c : cases::atoi)
 		EXPECT_EQ(console::atoi(c.text), c.v) << '"' << c.text << '"';
 }
 

@@ -3,18 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "capture.hpp"
+#include "cases.hpp"
 
 using Writes = std::vector<std::string>;
-
-const char prompt[] = "\xD0\x92\xD0\xB2\xD0\xB5\xD0\xB4\xD0\xB8\xD1\x82\xD0\xB5 "
-		      "\xD1\x81\xD1\x82\xD1\x80\xD0\xBE\xD0\xBA\xD1\x83: ";
+using cases::prompt;
 
 TEST(slen, CountsBytesBeforeTheFirstZero)
 {
-	EXPECT_EQ(console::slen(""), 0u);
-	EXPECT_EQ(console::slen(prompt), 29u);
-	EXPECT_EQ(console::slen("\xF0\x9F\x99\x82!"), 5u);
-	EXPECT_EQ(console::slen("ab\0cd"), 2u);
+	for (auto &c : cases::slen)
+		EXPECT_EQ(console::slen(c.text), c.n) << c.text;
 }
 
 TEST(sprint, WritesTheTextInOneCallAndReturnsItsResult)

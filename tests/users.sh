@@ -9,6 +9,8 @@
 # instruction on, so without the execve.
 #   users.sh PREFIX SOURCE_DIR MULTIARCH "GCC" "CLANG" [TARGET EMULATOR...]
 # GCC and CLANG are compiler commands with their flags; "" leaves one out.
+# HOSTED=0 in the environment leaves out the hosted user, where the ABI has
+# no C++ runtime that runs.
 set -eu
 p=$1 src=$2 multiarch=$3 gcc=$4 clang=$5
 shift 5
@@ -25,7 +27,8 @@ fail() { echo "$*"; exit 1; }
 # check DIR: the three users built into DIR.
 check() {
 	# shellcheck disable=SC2086
-	test "$($emu "$1/user")" = "$(printf '10\nПривет\n')" || fail "$1: hosted user: wrong output"
+	[ "${HOSTED:-1}" = 0 ] || test "$($emu "$1/user")" = "$(printf '10\nПривет\n')" ||
+		fail "$1: hosted user: wrong output"
 	if [ -n "$emu" ]; then
 		# shellcheck disable=SC2086
 		out=$(printf '21\n' | $emu -strace -D "$tmp/log" "$1/freestanding")
@@ -61,7 +64,7 @@ for name in gcc clang; do
 				-DCMAKE_LIBRARY_ARCHITECTURE="$multiarch"
 		fi
 		cmake -S "$src/tests/outside" -B "$d/cm" -DCMAKE_BUILD_TYPE=$build \
-			-DCMAKE_PREFIX_PATH="$p" "$@" >/dev/null
+			-DCMAKE_PREFIX_PATH="$p" -DHOSTED="${HOSTED:-1}" "$@" >/dev/null
 		cmake --build "$d/cm" >/dev/null
 		check "$d/cm"
 
@@ -71,7 +74,8 @@ for name in gcc clang; do
 		fi
 		mkdir "$d/pc"
 		# shellcheck disable=SC2046,SC2086
-		$cxx -$opt -o "$d/pc/user" "$src/tests/outside/user.cpp" $(pkg-config --cflags --libs console)
+		[ "${HOSTED:-1}" = 0 ] ||
+			$cxx -$opt -o "$d/pc/user" "$src/tests/outside/user.cpp" $(pkg-config --cflags --libs console)
 		for t in freestanding:example cxx:cxx; do
 			# shellcheck disable=SC2046,SC2086
 			$cxx -$opt -o "$d/pc/${t%:*}" "$src/tests/${t#*:}.cpp" \
