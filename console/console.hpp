@@ -1,5 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Console routines: one system call per operation, unbuffered, no heap.
+//
+// Linked against console::program (console-program.pc), main needs no C
+// library: int main(), main(int, char **) or main(int, char **, char **)
+// gets the process's arguments and environment; static constructors run
+// before it; its return value is the exit status, after atexit handlers,
+// static destructors and .fini_array have run; memcpy, memmove, memset,
+// memcmp and the compiler's helpers are there. There is no stack protector,
+// no thread-local storage, no signal set-up, no heap, no exceptions.
 #pragma once
 
 // The standard's types, from the compiler itself where the ABI has no C++
