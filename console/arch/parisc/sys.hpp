@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// PA-RISC system-call entry, 32-bit: a branch into the kernel's gateway
+// page, ble 0x100(%sr2, %r0), whose delay slot still runs; number in r20,
+// arguments in r26, r25, r24; result in r28, -errno on failure (from -4095
+// to -1). The branch links through r31 (and sr0); the kernel hands back r1
+// changed and restores every other general register.
+#pragma once
+
+#if !defined(__hppa__) || defined(__LP64__)
+#error "32-bit PA-RISC system-call layer built for another architecture"
+#endif
+
+namespace console::sys {
+
+enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 222 };
+
+// A test build writes over every register the kernel may clobber, as a real
+// kernel may and qemu-user does not, so that a clobber missing below shows.
+#ifdef CONSOLE_SYS_TRASH
+#define CONSOLE_PARISC_TRASH "\n\tldi 0x5a5, %%r1\n\tldi 0x5a5, %%r31"
+#else
+#define CONSOLE_PARISC_TRASH ""
+#endif
+
+inline long call3(long nr, long a, long b, long c)
+{
+	register long r20 asm("r20") = nr;
+	register long r26 asm("r26") = a;
+	register long r25 asm("r25") = b;
+	register long r24 asm("r24") = c;
+	register long r28 asm("r28");
+	asm volatile("ble 0x100(%%sr2, %%r0)\n\t"
+		     "nop" CONSOLE_PARISC_TRASH
+		     : "=r"(r28) : "r"(r20), "r"(r26), "r"(r25), "r"(r24)
+		     : "r1", "r31", "memory");
+	return r28;
+}
+
+inline long call1(long nr, long a)
+{
+	return call3(nr, a, 0, 0);
+}
+
+} // namespace console::sys
