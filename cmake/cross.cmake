@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: MIT
 # Cross-building for the ABI CONSOLE_TARGET names in cmake/targets.cmake, on
 # Debian's binutils and C++ runtime for it; tests run under its qemu.
-# CONSOLE_COMPILER (clang or gcc) overrides the row's compiler.
+# CONSOLE_COMPILER (clang or gcc) overrides the row's compiler; clang keeps
+# the row's own clang where it names one of a given version.
 include(${CMAKE_CURRENT_LIST_DIR}/targets.cmake)
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CONSOLE_TARGET CONSOLE_COMPILER)
 console_target(${CONSOLE_TARGET})
-if(CONSOLE_COMPILER)
+if(CONSOLE_COMPILER AND NOT (CONSOLE_COMPILER STREQUAL clang AND console_compiler MATCHES "^clang-"))
   set(console_compiler ${CONSOLE_COMPILER})
 endif()
 set(CMAKE_SYSTEM_NAME Linux)

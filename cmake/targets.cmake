@@ -26,7 +26,7 @@ set(console_targets
   sh4      sh4      sh4-linux-gnu            gcc    "-"                   qemu-sh4
   hppa     hppa     hppa-linux-gnu           gcc    "-"                   qemu-hppa
   alpha    alpha    alpha-linux-gnu          gcc    "-"                   qemu-alpha
-  loong64  loong64  loongarch64-linux-gnu    clang-19 "-fuse-ld=lld"      qemu-loongarch64
+  loong64  loong64  loongarch64-linux-gnu    clang-19 "-march=loongarch64 -fuse-ld=lld" qemu-loongarch64
   riscv32  -        riscv32-linux-gnu        clang  "-march=rv32gc -mabi=ilp32d -fuse-ld=lld" qemu-riscv32
   aarch64_be -      aarch64_be-linux-gnu     clang  "-fuse-ld=lld"        qemu-aarch64_be
   armeb    -        armeb-linux-gnueabi      clang  "-march=armv7-a -mfloat-abi=soft -fuse-ld=lld" qemu-armeb

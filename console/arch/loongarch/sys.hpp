@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// LoongArch64 system-call entry: "syscall 0", number in a7, arguments in a0,
+// a1, a2; result in a0, -errno on failure. The kernel does not save the
+// temporaries t0-t8 ($r12-$r20) on the way in and may hand them back
+// changed; every other register comes back as it went in.
+#pragma once
+
+#ifndef __loongarch64
+#error "LoongArch64 system-call layer built for another architecture"
+#endif
+
+namespace console::sys {
+
+enum : long { nr_read = 63, nr_write = 64, nr_exit = 93, nr_exit_group = 94 };
+
+// A test build writes over every register the kernel may clobber, as a real
+// kernel may and qemu-user does not, so that a clobber missing below shows.
+#ifdef CONSOLE_SYS_TRASH
+#define CONSOLE_LOONGARCH_TRASH "\n\t" \
+	"ori $t0, $zero, 0x5a5\n\tori $t1, $zero, 0x5a5\n\tori $t2, $zero, 0x5a5\n\t" \
+	"ori $t3, $zero, 0x5a5\n\tori $t4, $zero, 0x5a5\n\tori $t5, $zero, 0x5a5\n\t" \
+	"ori $t6, $zero, 0x5a5\n\tori $t7, $zero, 0x5a5\n\tori $t8, $zero, 0x5a5"
+#else
+#define CONSOLE_LOONGARCH_TRASH ""
+#endif
+
+inline long call3(long nr, long a, long b, long c)
+{
+	register long a7 asm("$a7") = nr;
+	register long a0 asm("$a0") = a;
+	register long a1 asm("$a1") = b;
+	register long a2 asm("$a2") = c;
+	asm volatile("syscall 0" CONSOLE_LOONGARCH_TRASH
+		     : "+r"(a0) : "r"(a7), "r"(a1), "r"(a2)
+		     : "$t0", "$t1", "$t2", "$t3", "$t4", "$t5", "$t6", "$t7", "$t8",
+		       "memory");
+	return a0;
+}
+
+inline long call1(long nr, long a)
+{
+	return call3(nr, a, 0, 0);
+}
+
+} // namespace console::sys
