@@ -29,7 +29,7 @@ set(console_targets
   loong64  loong64  loongarch64-linux-gnu    clang-19 "-march=loongarch64 -fuse-ld=lld" qemu-loongarch64
   riscv32  -        riscv32-linux-gnu        clang  "-march=rv32gc -mabi=ilp32d -fuse-ld=lld" qemu-riscv32
   aarch64_be -      aarch64_be-linux-gnu     clang  "-fuse-ld=lld"        qemu-aarch64_be
-  armeb    -        armeb-linux-gnueabi      clang  "-march=armv7-a -mfloat-abi=soft -fuse-ld=lld" qemu-armeb
+  armeb    -        armeb-linux-gnueabi      clang  "-march=armv7-a -mfloat-abi=soft -fuse-ld=lld-19" qemu-armeb
 )
 
 # console_target(KEY): the row whose preset or triplet is KEY, as
