@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What C++ takes for granted of a program, with no C library underneath:
 // main's arguments and environment, static constructors before it and
-// destructors after it, atexit, the compiler's helpers for 64-bit division,
-// copies and clears it leaves to memcpy and memset, and the return value.
+// destructors after it, atexit, the compiler's helpers for division (64-bit
+// on 32-bit targets, and 32-bit where there is no divide instruction), copies
+// and clears it leaves to memcpy and memset, and the return value.
 // Run as: cxx [STATUS [ARG...]], with the environment to echo.
 #include <console/console.hpp>
 
@@ -32,6 +33,9 @@ void registered() { console::sprintLF("atexit"); }
 // volatile: the division must happen at run time, in the helpers.
 volatile unsigned long long dividend = 0xFFFFFFFFFFFFull;
 volatile long long negative = -0xFFFFFFFFFFFFll;
+// And the divisors too: by a constant, 32-bit division is a multiply.
+volatile unsigned word = 4000000000u, seven = 7, big = 3000000000u;
+volatile int below = -2000000000, plus_seven = 7, minus_nine = -9;
 
 struct Block {
 	char bytes[96];
@@ -56,6 +60,24 @@ int main(int argc, char **argv, char **envp)
 	console::sprint(" ");
 	console::iprintLF(static_cast<unsigned>(d % 100000));
 	console::iprintLF(static_cast<unsigned>(-(negative / 100000)));
+	console::iprintLF(static_cast<unsigned>(-(negative % 100000)));
+
+	unsigned w = word, s = seven, b = big;
+	console::iprint(w / s);
+	console::sprint(" ");
+	console::iprint(w % s);
+	console::sprint(" ");
+	console::iprint(w / b);
+	console::sprint(" ");
+	console::iprintLF(w % b);
+	int n = below, p = plus_seven, m = minus_nine;
+	console::iprint(static_cast<unsigned>(-(n / p)));
+	console::sprint(" ");
+	console::iprint(static_cast<unsigned>(-(n % p)));
+	console::sprint(" ");
+	console::iprint(static_cast<unsigned>(-(-n / m)));
+	console::sprint(" ");
+	console::iprintLF(static_cast<unsigned>(-n % m));
 
 	Block zero = {};	// memset, at -O0 and for big ones at any level
 	Block copy = zero;	// memcpy

@@ -76,7 +76,7 @@ check "numbers, one write per digit" "read write write write write exit_group" $
 # return value; and falling off main's end, 0.
 cp "$here/cxx.out" "$tmp/want"
 env -i CONSOLE=1 $qemu -strace -D "$tmp/log" "$cxx" 7 'two words' >"$tmp/out" 2>"$tmp/err"
-check "C++ program" "$(printf 'write %.0s' $(seq 63))exit_group" $? 7
+check "C++ program" "$(printf 'write %.0s' $(seq 118))exit_group" $? 7
 env -i $qemu "$cxx" >/dev/null 2>&1
 st=$?
 if [ "$st" = 0 ]; then echo "ok   C++ program, falling off main"; else
