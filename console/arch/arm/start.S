@@ -16,8 +16,9 @@ _start:
 	udf	#0			/* fault if it ever returns */
 	.size	_start, . - _start
 
-/* What libgcc's division calls on a zero divisor. Its own would raise
-   SIGFPE through the C library; here it faults where it stands. */
+/* What the division helpers, libgcc's or divide.S, call on a zero
+   divisor. libgcc's own would raise SIGFPE through the C library; here it
+   faults where it stands. */
 	.section .text.__aeabi_idiv0, "ax", %progbits
 	.globl	__aeabi_idiv0
 	.globl	__aeabi_ldiv0
