@@ -18,7 +18,7 @@ set(console_targets
   mips     mips     mips-linux-gnu           clang  "-march=mips32r2 -mfpxx" qemu-mips
   mips64   mips64   mips64-linux-gnuabi64    clang  "-march=mips64r2"     qemu-mips64
   mipsn32el mipsn32el mips64el-linux-gnuabin32 clang "-march=mips64r2"    qemu-mipsn32el
-  mipsr6el mipsr6el mipsisa32r6el-linux-gnu  clang  "-march=mips32r6"     qemu-mipsel
+  mipsr6el mipsr6el mipsisa32r6el-linux-gnu  clang-19 "-march=mips32r6"   qemu-mipsel
   powerpc  powerpc  powerpc-linux-gnu        clang  "-"                   qemu-ppc
   ppc64    ppc64    powerpc64-linux-gnu      clang  "-fuse-ld=bfd"        qemu-ppc64
   sparc64  sparc64  sparc64-linux-gnu        clang  "-"                   qemu-sparc64
