@@ -39,6 +39,8 @@ endif()
 set(CONSOLE_PROGRAM_CFLAGS)
 set(CONSOLE_PROGRAM_GCC_CFLAGS)
 set(CONSOLE_PROGRAM_LDFLAGS)
+# n32's addresses are 32-bit: its -fno-pie code reaches data by lui and
+# addiu and calls by jal, with no GOT, as o32's does.
 if(cpu MATCHES "^mips64" AND NOT console_triplet MATCHES "abin32$")
   # n64 code is PIC unless told otherwise, and MIPS64r2 has no PC-relative
   # loads: PIC code reaches all data through a GOT. Non-PIC code with 32-bit

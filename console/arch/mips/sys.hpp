@@ -23,10 +23,13 @@ enum : long { nr_read = 5000, nr_write = 5001, nr_exit = 5058, nr_exit_group = 5
 #error "MIPS system-call layer: unknown ABI"
 #endif
 
+// Release 6 has no hi and lo.
 #if __mips_isa_rev >= 6
 #define CONSOLE_MIPS_HILO
+#define CONSOLE_MIPS_TRASH_HILO ""
 #else
 #define CONSOLE_MIPS_HILO "hi", "lo",
+#define CONSOLE_MIPS_TRASH_HILO "\n\tmthi $1\n\tmtlo $1"
 #endif
 
 // A test build writes over every register the kernel may clobber, as a real
@@ -35,8 +38,8 @@ enum : long { nr_read = 5000, nr_write = 5001, nr_exit = 5058, nr_exit_group = 5
 #define CONSOLE_MIPS_TRASH "\n\t.set push\n\t.set noat\n\t" \
 	"li $1, 0x5a5a\n\tli $3, 0x5a5a\n\tli $8, 0x5a5a\n\tli $9, 0x5a5a\n\t" \
 	"li $10, 0x5a5a\n\tli $11, 0x5a5a\n\tli $12, 0x5a5a\n\tli $13, 0x5a5a\n\t" \
-	"li $14, 0x5a5a\n\tli $15, 0x5a5a\n\tli $24, 0x5a5a\n\tli $25, 0x5a5a\n\t" \
-	".set pop"
+	"li $14, 0x5a5a\n\tli $15, 0x5a5a\n\tli $24, 0x5a5a\n\tli $25, 0x5a5a" \
+	CONSOLE_MIPS_TRASH_HILO "\n\t.set pop"
 #else
 #define CONSOLE_MIPS_TRASH ""
 #endif
