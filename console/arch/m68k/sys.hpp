@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// m68k system-call entry: trap #0, number in d0, arguments in d1, d2, d3,
+// result in d0, -errno on failure. The kernel saves d1-d5 and a0-a2 on
+// entry and restores them on the way out, and rte gives back the condition
+// codes: nothing but d0 changes.
+#pragma once
+
+#ifndef __m68k__
+#error "m68k system-call layer built for another architecture"
+#endif
+
+namespace console::sys {
+
+enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 247 };
+
+inline long call3(long nr, long a, long b, long c)
+{
+	register long d0 asm("d0") = nr;
+	register long d1 asm("d1") = a;
+	register long d2 asm("d2") = b;
+	register long d3 asm("d3") = c;
+	asm volatile("trap #0" : "+d"(d0) : "d"(d1), "d"(d2), "d"(d3) : "memory");
+	return d0;
+}
+
+inline long call1(long nr, long a)
+{
+	register long d0 asm("d0") = nr;
+	register long d1 asm("d1") = a;
+	asm volatile("trap #0" : "+d"(d0) : "d"(d1) : "memory");
+	return d0;
+}
+
+} // namespace console::sys
