@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// SuperH (SH-3 and SH-4, 32-bit) system-call entry: trapa #0x10 plus the
+// number of arguments, number in r3, arguments in r4, r5, r6, result in r0,
+// -errno on failure. The kernel saves r0-r15, pr, gbr, mach, macl and sr on
+// entry and restores them all but r0 on the way out: nothing else changes.
+#pragma once
+
+#if !defined(__sh__) || defined(__SH5__)
+#error "SuperH system-call layer built for another architecture"
+#endif
+
+namespace console::sys {
+
+enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 252 };
+
+inline long call3(long nr, long a, long b, long c)
+{
+	register long r3 asm("r3") = nr;
+	register long r4 asm("r4") = a;
+	register long r5 asm("r5") = b;
+	register long r6 asm("r6") = c;
+	register long r0 asm("r0");
+	asm volatile("trapa #0x13" : "=r"(r0) : "r"(r3), "r"(r4), "r"(r5), "r"(r6) : "memory");
+	return r0;
+}
+
+inline long call1(long nr, long a)
+{
+	register long r3 asm("r3") = nr;
+	register long r4 asm("r4") = a;
+	register long r0 asm("r0");
+	asm volatile("trapa #0x11" : "=r"(r0) : "r"(r3), "r"(r4) : "memory");
+	return r0;
+}
+
+} // namespace console::sys
