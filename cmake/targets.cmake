@@ -21,7 +21,7 @@ set(console_targets
   mipsr6el mipsr6el mipsisa32r6el-linux-gnu  clang-19 "-march=mips32r6"   qemu-mipsel
   powerpc  powerpc  powerpc-linux-gnu        clang  "-"                   qemu-ppc
   ppc64    ppc64    powerpc64-linux-gnu      clang  "-fuse-ld=bfd"        qemu-ppc64
-  sparc64  sparc64  sparc64-linux-gnu        clang  "-"                   qemu-sparc64
+  sparc64  sparc64  sparc64-linux-gnu        clang-19 "-"                  qemu-sparc64
   m68k     m68k     m68k-linux-gnu           gcc    "-"                   qemu-m68k
   sh4      sh4      sh4-linux-gnu            gcc    "-"                   qemu-sh4
   hppa     hppa     hppa-linux-gnu           gcc    "-"                   qemu-hppa

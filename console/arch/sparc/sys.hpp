@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// SPARC V9 (64-bit) system-call entry: ta 0x6d, number in g1, arguments in
+// o0, o1, o2; result in o0, a positive errno when the kernel sets the carry
+// of xcc (and icc). The kernel may also change o1 (a second result, for a
+// few calls), g1 (to restart_syscall's number, restarting after a signal),
+// g6 (where it keeps o0 for such a restart) and the condition codes; every
+// other register survives.
+#pragma once
+
+#if !defined(__sparc__) || !defined(__arch64__)
+#error "SPARC V9 system-call layer built for another architecture"
+#elif defined(__clang__) && __clang_major__ < 19
+// clang 14 gives a register variable here a 32-bit type: arguments and
+// results lose their upper halves. clang 19 does not.
+#error "SPARC V9 system-call layer: clang before 19 truncates register variables"
+#endif
+
+namespace console::sys {
+
+enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 188 };
+
+// A test build writes over every register the kernel may clobber, as a real
+// kernel may and qemu-user does not, so that a clobber missing below shows.
+#ifdef CONSOLE_SYS_TRASH
+#define CONSOLE_SPARC_TRASH "\n\tmov 0x5a5, %%o1\n\tmov 0x5a5, %%g1\n\tmov 0x5a5, %%g6"
+#else
+#define CONSOLE_SPARC_TRASH ""
+#endif
+
+inline long call3(long nr, long a, long b, long c)
+{
+	register long g1 asm("g1") = nr;
+	register long o0 asm("o0") = a;
+	register long o1 asm("o1") = b;
+	register long o2 asm("o2") = c;
+	// -errno goes to o1, which the call may change anyway, and movcs keeps
+	// it only when the carry says the call failed: no branch, no delay slot.
+	asm volatile("ta 0x6d" CONSOLE_SPARC_TRASH "\n\t"
+		     "sub %%g0, %0, %1\n\t"
+		     "movcs %%xcc, %1, %0"
+		     : "+r"(o0), "+r"(o1), "+r"(g1) : "r"(o2) : "g6", "cc", "memory");
+	return o0;
+}
+
+inline long call1(long nr, long a)
+{
+	return call3(nr, a, 0, 0);
+}
+
+} // namespace console::sys
