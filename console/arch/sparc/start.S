@@ -12,7 +12,7 @@ _start:
 	add	%sp, 2047 + 128, %o0	/* the block: argc, argv, 0, envp, 0 */
 	and	%o0, -16, %o1		/* the ABI wants the unbiased sp 16-aligned */
 	call	__console_start
-	 sub	%o1, 2047 + 176, %sp	/* delay slot: the callee's window save area and its six argument words */
+	 sub	%o1, 2047 + 176, %sp	/* in the delay slot: room for the callee's window and six arguments */
 	unimp	0			/* fault if it ever returns */
 	.size	_start, . - _start
 
