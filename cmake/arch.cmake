@@ -19,6 +19,12 @@ else()
   console_target(${CMAKE_LIBRARY_ARCHITECTURE})
 endif()
 set(CONSOLE_DEB_ARCH ${console_deb})
+# A row's -O level overrides the build type's, for the project and for the
+# programs of its users.
+string(REGEX MATCH "-O[0-3sgz]" CONSOLE_OPT "${console_flags}")
+if(CONSOLE_OPT)
+  add_compile_options(${CONSOLE_OPT})
+endif()
 set(CONSOLE_MULTIARCH ${console_triplet})
 
 string(REGEX MATCH "^[^-]+" cpu ${console_triplet})
@@ -36,7 +42,7 @@ if(NOT EXISTS ${PROJECT_SOURCE_DIR}/console/arch/${CONSOLE_FAMILY}/sys.hpp)
   message(FATAL_ERROR "console: no system-call layer for '${console_triplet}'")
 endif()
 
-set(CONSOLE_PROGRAM_CFLAGS)
+set(CONSOLE_PROGRAM_CFLAGS ${CONSOLE_OPT})
 set(CONSOLE_PROGRAM_GCC_CFLAGS)
 set(CONSOLE_PROGRAM_LDFLAGS)
 # n32's addresses are 32-bit: its -fno-pie code reaches data by lui and
@@ -50,7 +56,7 @@ if(cpu MATCHES "^mips64" AND NOT console_triplet MATCHES "abin32$")
   # of its own (memset) wrong unless every call is a long one. The choice
   # follows the compiler of whoever builds the program.
   set(CONSOLE_PROGRAM_GCC_CFLAGS -msym32)
-  set(CONSOLE_PROGRAM_CFLAGS -mno-abicalls -G0 $<$<CXX_COMPILER_ID:GNU>:-msym32>
+  list(APPEND CONSOLE_PROGRAM_CFLAGS -mno-abicalls -G0 $<$<CXX_COMPILER_ID:GNU>:-msym32>
     "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -target-feature -Xclang +sym32>"
     $<$<CXX_COMPILER_ID:Clang>:-mlong-calls>)
   set(CONSOLE_PROGRAM_LDFLAGS -Wl,-Ttext-segment=0x400000)

@@ -33,6 +33,7 @@ if(NOT EXISTS /usr/${console_triplet}/lib)
 endif()
 string(REGEX MATCHALL "-fuse-ld=[^ ]*" link "${console_flags}")
 string(REGEX REPLACE " *-fuse-ld=[^ ]*" "" console_flags "${console_flags}")
+string(REGEX REPLACE " *-O[0-3sgz]" "" console_flags "${console_flags}")	# cmake/arch.cmake's
 foreach(lang C CXX ASM)
   set(CMAKE_${lang}_FLAGS_INIT "${console_flags}")
 endforeach()

@@ -2,7 +2,8 @@
 # Every ABI built here, a row each: preset, Debian architecture, multiarch
 # triplet, the compiler of the preset's own build, its flags, and the qemu
 # that runs it. "-" is none. Flags that choose the linker (-fuse-ld=) are
-# the link's alone. The architecture folder follows from the triplet's
+# the link's alone; an -O level holds at every build type and for every
+# program of its own, where the ABI's compiler cannot be trusted above it. The architecture folder follows from the triplet's
 # first part (cmake/arch.cmake).
 set(console_targets
   default  amd64    x86_64-linux-gnu         native "-"                   -
@@ -23,7 +24,7 @@ set(console_targets
   ppc64    ppc64    powerpc64-linux-gnu      clang  "-fuse-ld=bfd"        qemu-ppc64
   sparc64  sparc64  sparc64-linux-gnu        clang-19 "-"                  qemu-sparc64
   m68k     m68k     m68k-linux-gnu           gcc    "-"                   qemu-m68k
-  sh4      sh4      sh4-linux-gnu            gcc    "-"                   qemu-sh4
+  sh4      sh4      sh4-linux-gnu            gcc    "-O0"                 qemu-sh4
   hppa     hppa     hppa-linux-gnu           gcc    "-"                   qemu-hppa
   alpha    alpha    alpha-linux-gnu          gcc    "-"                   qemu-alpha
   loong64  loong64  loongarch64-linux-gnu    clang-19 "-march=loongarch64 -fuse-ld=lld" qemu-loongarch64
