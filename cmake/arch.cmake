@@ -60,6 +60,12 @@ if(cpu MATCHES "^mips64" AND NOT console_triplet MATCHES "abin32$")
     "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -target-feature -Xclang +sym32>"
     $<$<CXX_COMPILER_ID:Clang>:-mlong-calls>)
   set(CONSOLE_PROGRAM_LDFLAGS -Wl,-Ttext-segment=0x400000)
+elseif(cpu STREQUAL alpha)
+  # gcc reaches hidden routines with bsr rather than through the GOT, and gas
+  # describes every procedure in .mdebug, which is not loaded, instead of the
+  # .eh_frame it makes of them otherwise, whatever the unwind flags say. That
+  # mode takes .file and .loc for its own, so gcc writes line tables itself.
+  list(APPEND CONSOLE_PROGRAM_CFLAGS -msmall-text -Wa,-mdebug -gno-as-loc-support)
 endif()
 
 # The compiler's own helpers, from the toolchain's libgcc where it has one

@@ -6,6 +6,7 @@
    register), so the 64-bit remainder is read back from memory with ldrd
    rather than moved by hand. A zero divisor goes to __aeabi_idiv0 or
    __aeabi_ldiv0, as the ABI asks. */
+#ifndef CONSOLE_LIBGCC		/* libgcc has them where there is one */
 	.syntax	unified
 	.arm
 
@@ -127,5 +128,7 @@ __aeabi_ldivmod:
 	sbc	yh, yh, r4
 	pop	{r4, r5, r6, pc}
 	.size	__aeabi_ldivmod, . - __aeabi_ldivmod
+
+#endif
 
 	.section .note.GNU-stack, "", %progbits

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// Alpha system-call entry: callsys (call_pal 0x83), number in v0 ($0),
+// arguments in a0, a1, a2 ($16-$18); result in v0, a positive errno when the
+// kernel sets a3 ($19). The kernel holds callsys to a procedure call's rules:
+// it may clobber $1-$8, the argument registers $16-$21 (a4 carries pipe's
+// second result), $22-$25, pv ($27) and at ($28); it keeps $9-$15, ra, gp
+// and sp.
+#pragma once
+
+#ifndef __alpha__
+#error "Alpha system-call layer built for another architecture"
+#endif
+
+namespace console::sys {
+
+enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 405 };
+
+// A test build writes over every register the kernel may clobber, as a real
+// kernel may and qemu-user does not, so that a clobber missing below shows.
+#ifdef CONSOLE_SYS_TRASH
+#define CONSOLE_ALPHA_TRASH "\n\t.set noat\n\t" \
+	"lda $1, 0x5a5a($31)\n\tlda $2, 0x5a5a($31)\n\tlda $3, 0x5a5a($31)\n\t" \
+	"lda $4, 0x5a5a($31)\n\tlda $5, 0x5a5a($31)\n\tlda $6, 0x5a5a($31)\n\t" \
+	"lda $7, 0x5a5a($31)\n\tlda $8, 0x5a5a($31)\n\tlda $16, 0x5a5a($31)\n\t" \
+	"lda $17, 0x5a5a($31)\n\tlda $18, 0x5a5a($31)\n\tlda $20, 0x5a5a($31)\n\t" \
+	"lda $21, 0x5a5a($31)\n\tlda $22, 0x5a5a($31)\n\tlda $23, 0x5a5a($31)\n\t" \
+	"lda $24, 0x5a5a($31)\n\tlda $25, 0x5a5a($31)\n\tlda $27, 0x5a5a($31)\n\t" \
+	"lda $28, 0x5a5a($31)\n\t.set at"
+#else
+#define CONSOLE_ALPHA_TRASH ""
+#endif
+
+inline long call3(long nr, long a, long b, long c)
+{
+	register long v0 asm("$0") = nr;
+	register long a0 asm("$16") = a;
+	register long a1 asm("$17") = b;
+	register long a2 asm("$18") = c;
+	register long a3 asm("$19");
+	asm volatile("callsys" CONSOLE_ALPHA_TRASH
+		     : "+r"(v0), "=r"(a3), "+r"(a0), "+r"(a1), "+r"(a2)
+		     :
+		     : "$1", "$2", "$3", "$4", "$5", "$6", "$7", "$8", "$20", "$21",
+		       "$22", "$23", "$24", "$25", "$27", "$28", "memory");
+	return a3 ? -v0 : v0;
+}
+
+inline long call1(long nr, long a)
+{
+	return call3(nr, a, 0, 0);
+}
+
+} // namespace console::sys
