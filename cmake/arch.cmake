@@ -61,10 +61,12 @@ if(cpu MATCHES "^mips64" AND NOT console_triplet MATCHES "abin32$")
     $<$<CXX_COMPILER_ID:Clang>:-mlong-calls>)
   set(CONSOLE_PROGRAM_LDFLAGS -Wl,-Ttext-segment=0x400000)
 elseif(cpu STREQUAL alpha)
-  # gcc reaches hidden routines with bsr rather than through the GOT, and gas
-  # describes every procedure in .mdebug, which is not loaded, instead of the
-  # .eh_frame it makes of them otherwise, whatever the unwind flags say. That
-  # mode takes .file and .loc for its own, so gcc writes line tables itself.
+  # Small text: the routines call each other with bsr, not through a pv
+  # loaded from the GOT, which the linker could only turn into bsr and no-ops.
+  # gas makes an .eh_frame of every procedure's frame directives, whatever
+  # the unwind flags say; -mdebug puts them in .mdebug, which is not loaded.
+  # That mode takes .file and .loc for its own, so gcc writes line tables
+  # itself.
   list(APPEND CONSOLE_PROGRAM_CFLAGS -msmall-text -Wa,-mdebug -gno-as-loc-support)
 endif()
 

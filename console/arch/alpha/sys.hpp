@@ -2,9 +2,9 @@
 // Alpha system-call entry: callsys (call_pal 0x83), number in v0 ($0),
 // arguments in a0, a1, a2 ($16-$18); result in v0, a positive errno when the
 // kernel sets a3 ($19). The kernel holds callsys to a procedure call's rules:
-// it may clobber $1-$8, the argument registers $16-$21 (a4 carries pipe's
-// second result), $22-$25, pv ($27) and at ($28); it keeps $9-$15, ra, gp
-// and sp.
+// it may clobber $1-$8, $22-$25, pv ($27) and at ($28), a4 ($20) carries a
+// second result (pipe), and the argument registers count as lost, as a
+// call's do; it keeps $9-$15, ra, gp and sp.
 #pragma once
 
 #ifndef __alpha__
