@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// PowerPC system-call entry, 32- and 64-bit, either byte order: number in
-// r0, arguments in r3, r4, r5; result in r3, a positive errno when the
+// PowerPC system-call entry, 32- and 64-bit, either byte order: sc, number
+// in r0, arguments in r3, r4, r5; result in r3, a positive errno when the
 // kernel sets cr0.SO. The kernel may clobber r0, r4-r12, cr0, ctr and xer.
 #pragma once
 
@@ -14,12 +14,16 @@ enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 234 };
 
 // A test build writes over every register the kernel may clobber, as a real
 // kernel may and qemu-user does not, so that a clobber missing below shows.
+// cr0 goes last, once the error test has read it.
 #ifdef CONSOLE_SYS_TRASH
-#define CONSOLE_PPC_TRASH "li 0, 0x5a5a\n\tli 6, 0x5a5a\n\tli 7, 0x5a5a\n\t" \
-	"li 8, 0x5a5a\n\tli 9, 0x5a5a\n\tli 10, 0x5a5a\n\tli 11, 0x5a5a\n\t" \
-	"li 12, 0x5a5a\n\tmtctr 12\n\t"
+#define CONSOLE_PPC_TRASH "li 0, 0x5a5a\n\tli 4, 0x5a5a\n\tli 5, 0x5a5a\n\t" \
+	"li 6, 0x5a5a\n\tli 7, 0x5a5a\n\tli 8, 0x5a5a\n\tli 9, 0x5a5a\n\t" \
+	"li 10, 0x5a5a\n\tli 11, 0x5a5a\n\tli 12, 0x5a5a\n\t" \
+	"mtctr 12\n\tmtxer 12\n\t"
+#define CONSOLE_PPC_TRASH_CR "\n\tmtcrf 0x80, 12"
 #else
 #define CONSOLE_PPC_TRASH ""
+#define CONSOLE_PPC_TRASH_CR ""
 #endif
 
 inline long call3(long nr, long a, long b, long c)
@@ -32,7 +36,7 @@ inline long call3(long nr, long a, long b, long c)
 		     CONSOLE_PPC_TRASH
 		     "bns+ 1f\n\t"
 		     "neg %0, %0\n"
-		     "1:"
+		     "1:" CONSOLE_PPC_TRASH_CR
 		     : "+r"(r3), "+r"(r0), "+r"(r4), "+r"(r5)
 		     :
 		     : "r6", "r7", "r8", "r9", "r10", "r11", "r12",
