@@ -20,7 +20,7 @@ set(console_targets
   mips64   mips64   mips64-linux-gnuabi64    clang  "-march=mips64r2"     qemu-mips64
   mipsn32el mipsn32el mips64el-linux-gnuabin32 clang "-march=mips64r2"    qemu-mipsn32el
   mipsr6el mipsr6el mipsisa32r6el-linux-gnu  clang-19 "-march=mips32r6"   qemu-mipsel
-  powerpc  powerpc  powerpc-linux-gnu        clang  "-B/usr/powerpc-linux-gnu/lib" qemu-ppc
+  powerpc  powerpc  powerpc-linux-gnu        clang  "-B/usr/powerpc-linux-gnu/lib -msecure-plt" qemu-ppc
   ppc64    ppc64    powerpc64-linux-gnu      clang  "-fuse-ld=bfd"        qemu-ppc64
   sparc64  sparc64  sparc64-linux-gnu        clang-19 "-"                  qemu-sparc64
   m68k     m68k     m68k-linux-gnu           gcc    "-"                   qemu-m68k
