@@ -19,12 +19,9 @@ else()
   console_target(${CMAKE_LIBRARY_ARCHITECTURE})
 endif()
 set(CONSOLE_DEB_ARCH ${console_deb})
-# A row's -O level overrides the build type's, for the project and for the
-# programs of its users.
+# A row's -O level overrides the build type's for programs of their own,
+# the users' as well (console/CMakeLists.txt).
 string(REGEX MATCH "-O[0-3sgz]" CONSOLE_OPT "${console_flags}")
-if(CONSOLE_OPT)
-  add_compile_options(${CONSOLE_OPT})
-endif()
 set(CONSOLE_MULTIARCH ${console_triplet})
 
 string(REGEX MATCH "^[^-]+" cpu ${console_triplet})
@@ -42,7 +39,7 @@ if(NOT EXISTS ${PROJECT_SOURCE_DIR}/console/arch/${CONSOLE_FAMILY}/sys.hpp)
   message(FATAL_ERROR "console: no system-call layer for '${console_triplet}'")
 endif()
 
-set(CONSOLE_PROGRAM_CFLAGS ${CONSOLE_OPT})
+set(CONSOLE_PROGRAM_CFLAGS)
 set(CONSOLE_PROGRAM_GCC_CFLAGS)
 set(CONSOLE_PROGRAM_LDFLAGS)
 # n32's addresses are 32-bit: its -fno-pie code reaches data by lui and

@@ -2,8 +2,9 @@
 # Every ABI built here, a row each: preset, Debian architecture, multiarch
 # triplet, the compiler of the preset's own build, its flags, and the qemu
 # that runs it. "-" is none. Flags that choose the linker (-fuse-ld=) are
-# the link's alone; an -O level holds at every build type and for every
-# program of its own, where the ABI's compiler cannot be trusted above it. The architecture folder follows from the triplet's
+# the link's alone; an -O level holds for programs of their own (users'
+# too) at every build type, where the ABI's compiler cannot be trusted
+# above it with code it was not tested on. The architecture folder follows from the triplet's
 # first part (cmake/arch.cmake).
 set(console_targets
   default  amd64    x86_64-linux-gnu         native "-"                   -
