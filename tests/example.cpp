@@ -8,5 +8,4 @@ int main()
 	console::sread(line, sizeof line - 1);
 	console::sprint("twice: ");
 	console::iprintLF(2 * console::atoi(line));
-	console::quit();
 }
