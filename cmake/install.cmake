@@ -88,8 +88,8 @@ makes exactly one read of at most 80 bytes from standard input, writes those
 bytes back up to the first zero byte among them, and exits with status 0.
 Input past the first 80 bytes stays unread for whoever reads next.
 .
-It is a static binary of under 1 KiB with no C library underneath: the whole
-process is execve, write, read, write and exit_group.")
+It is a static binary of about 1 KiB at most, with no C library
+underneath: the whole process is execve, write, read, write and exit_group.")
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libconsole-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION "libdevel\nMulti-Arch: same")
 set(CPACK_DEBIAN_DEV_DESCRIPTION "unbuffered console routines, one system call each
