@@ -10,8 +10,8 @@ namespace console {
 // ends a single-threaded process as well; then a trap, never a fall-through.
 [[noreturn]] inline void end(long status) noexcept
 {
-	sys::call1(sys::nr_exit_group, status);
-	sys::call1(sys::nr_exit, status);
+	sys::call3(sys::nr_exit_group, status, 0, 0);
+	sys::call3(sys::nr_exit, status, 0, 0);
 	__builtin_trap();
 }
 

@@ -21,9 +21,4 @@ inline long call3(long nr, long a, long b, long c)
 	return x0;
 }
 
-inline long call1(long nr, long a)
-{
-	return call3(nr, a, 0, 0);
-}
-
 } // namespace console::sys

@@ -23,12 +23,4 @@ inline long call3(long nr, long a, long b, long c)
 	return d0;
 }
 
-inline long call1(long nr, long a)
-{
-	register long d0 asm("d0") = nr;
-	register long d1 asm("d1") = a;
-	asm volatile("trap #0" : "+d"(d0) : "d"(d1) : "memory");
-	return d0;
-}
-
 } // namespace console::sys

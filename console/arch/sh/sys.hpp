@@ -24,13 +24,4 @@ inline long call3(long nr, long a, long b, long c)
 	return r0;
 }
 
-inline long call1(long nr, long a)
-{
-	register long r3 asm("r3") = nr;
-	register long r4 asm("r4") = a;
-	register long r0 asm("r0");
-	asm volatile("trapa #0x11" : "=r"(r0) : "r"(r3), "r"(r4) : "memory");
-	return r0;
-}
-
 } // namespace console::sys

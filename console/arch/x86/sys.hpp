@@ -29,9 +29,4 @@ inline long call3(long nr, long a, long b, long c)
 #error "x86 system-call layer: unsupported ABI"
 #endif
 
-inline long call1(long nr, long a)
-{
-	return call3(nr, a, 0, 0);
-}
-
 } // namespace console::sys
