@@ -19,10 +19,10 @@ else()
   console_target(${CMAKE_LIBRARY_ARCHITECTURE})
 endif()
 set(CONSOLE_DEB_ARCH ${console_deb})
+set(CONSOLE_MULTIARCH ${console_triplet})
 # A row's -O level overrides the build type's for programs of their own,
 # the users' as well (console/CMakeLists.txt).
 string(REGEX MATCH "-O[0-3sgz]" CONSOLE_OPT "${console_flags}")
-set(CONSOLE_MULTIARCH ${console_triplet})
 
 string(REGEX MATCH "^[^-]+" cpu ${console_triplet})
 foreach(f x86_64:x86 i386:x86 aarch64:aarch64 arm:arm riscv:riscv mips:mips
