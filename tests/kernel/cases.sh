@@ -1,0 +1,27 @@
+# SPDX-License-Identifier: MIT
+# The programs run as init on a real kernel, a row each (run.sh says how a
+# row reads). The tty echoes what is typed, control characters as ^X, but
+# not the end of input, ^D; a canonical read returns at most one line.
+p='Введите строку: '
+x80=$(printf '%080d' 0)
+x100=$(printf '%0100d' 0)
+
+row "a line" '*' app/prompt-echo '' 'hello\n' "${p}hello\nhello\n" 0
+row "Cyrillic" '*' app/prompt-echo '' 'привет, мир\n' "${p}привет, мир\nпривет, мир\n" 0
+row "end of input at once" '*' app/prompt-echo '' '\004' "$p" 0
+row "80 bytes, then end of input" '*' app/prompt-echo '' "$x80\\004" "$p$x80$x80" 0
+row "80 bytes and a line feed" '*' app/prompt-echo '' "$x80\\n" "$p$x80\\n$x80" 0
+row "100 bytes" '*' app/prompt-echo '' "$x100\\n" "$p$x100\\n$x80" 0
+row "a zero byte" '*' app/prompt-echo '' 'ab\000cd\n' "${p}ab^@cd\\nab" 0
+row "stdin closed" '*' tests/fds '-- 0 app/prompt-echo' '' "$p" 0
+row "stdin and stdout closed" '*' tests/fds '-- 01 app/prompt-echo' '' '' 0
+
+row "routine tables" '*' tests/routines '' '' '0 0\n7 7\n10 10\n2147483648 2147483648
+4294967295 4294967295\n1000000000 1000000000\nhello\n' 0
+row "read, stdin closed: -EBADF" '*' tests/fds '-- 0 tests/routines 9' '' '' 0
+row "read, a directory: -EISDIR" '*' tests/fds '-- 0/ tests/routines 21' '' '' 0
+
+# The kernel gives init HOME and TERM before what the command line adds.
+row "C++ program" '*' tests/cxx 'CONSOLE=1 -- 7 "two words"' '' \
+	"$(sed 's|^CONSOLE=1$|HOME=/\nTERM=linux\n&|' "$here/../cxx.out")\\n" 7
+row "clobbers, the kernel's own" '*' tests/clobber-kernel '' '' '' 0
