@@ -68,8 +68,10 @@ row() {
 	wait $pid
 	qst=$?
 	exec 3>&-
-	# The kernel's lines all begin with printk's time stamp, wherever they land.
-	perl -0777 -pe 's/\[ *\d+\.\d{6}\] [^\n]*\n//g' "$tmp/raw" >"$tmp/out"
+	# The kernel's lines all begin with printk's time stamp, wherever they
+	# land; but s390's boot stub says first, unstamped, that KASLR is off.
+	perl -0777 -pe 's/\[ *\d+\.\d{6}\] [^\n]*\n//g; s/^KASLR disabled: [^\n]*\n//' \
+		"$tmp/raw" >"$tmp/out"
 	# shellcheck disable=SC2059
 	printf "$6" | perl -pe 's/\n/\r\n/' >"$tmp/want"
 	want=$(printf 'exitcode=0x%08x' $(($7 << 8)))
@@ -79,7 +81,8 @@ row() {
 	cmp -s "$tmp/out" "$tmp/want" || problem="$problem; console: $(od -An -c "$tmp/out" | head -5)"
 	ran=$((ran + 1))
 	if [ -n "$problem" ]; then
-		echo "FAIL $1: $problem"; cp "$tmp/raw" /tmp/kraw-$kernel-$abi-$ran
+		echo "FAIL $1: $problem"
+		tail -c 1500 "$tmp/raw" | cat -v | sed 's/^/    /'
 		failed=$((failed + 1))
 	else
 		echo "ok   $1"
@@ -87,5 +90,5 @@ row() {
 }
 
 . "$here/cases.sh"
-echo "$kernel kernel ($(cat "$cache/$kernel/package")), $abi: $ran cases, $failed failed"
+echo "$(cat "$cache/$kernel/package"): $ran cases, $failed failed"
 [ "$failed" = 0 ]
