@@ -3,12 +3,13 @@
 # Boots Debian's own kernel under qemu-system with a test program as init,
 # once for each row of cases.sh: the console's bytes, with the kernel's own
 # lines taken out, and the status the kernel gives at init's death.
-#   run.sh KERNEL BUILD     KERNEL: a Debian architecture; BUILD: an ABI's build
-#   run.sh --cache          where .ci/deps keeps the kernels
+#   run.sh KERNEL BUILD [NAMES]   KERNEL: a Debian architecture; BUILD: an ABI's
+#                                 build; NAMES: a pattern, for those rows alone
+#   run.sh --cache                where .ci/deps keeps the kernels
 set -u
 cache=${CONSOLE_KERNELS:-${XDG_CACHE_HOME:-$HOME/.cache}/console-kernels}
 [ "$1" = --cache ] && { echo "$cache"; exit 0; }
-kernel=$1 build=$2
+kernel=$1 build=$2 names=${3:-*}
 here=$(dirname "$0")
 abi=${build##*/}
 image=$(ls "$cache/$kernel"/vmlinu[xz]-* 2>/dev/null) || { echo "FAIL no kernel in $cache/$kernel"; exit 1; }
@@ -42,6 +43,8 @@ failed=0 ran=0
 row() {
 	# shellcheck disable=SC2254
 	case $abi in $2) ;; *) return ;; esac
+	# shellcheck disable=SC2254
+	case $1 in $names) ;; *) return ;; esac
 	files= args=
 	for w in $4; do
 		if [ -f "$build/$w" ]; then files="$files $build/$w" w=/${w##*/}; fi
