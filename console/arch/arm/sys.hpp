@@ -11,6 +11,7 @@
 namespace console::sys {
 
 enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 248 };
+enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 
 inline long call3(long nr, long a, long b, long c)
 {

@@ -12,6 +12,7 @@
 namespace console::sys {
 
 enum : long { nr_read = 63, nr_write = 64, nr_exit = 93, nr_exit_group = 94 };
+enum : long { nr_brk = 214, nr_getpid = 172, nr_kill = 129 };
 
 // A test build writes over every register the kernel may clobber, as a real
 // kernel may and qemu-user does not, so that a clobber missing below shows.

@@ -15,10 +15,13 @@ namespace console::sys {
 
 #if _MIPS_SIM == _ABIO32
 enum : long { nr_read = 4003, nr_write = 4004, nr_exit = 4001, nr_exit_group = 4246 };
+enum : long { nr_brk = 4045, nr_getpid = 4020, nr_kill = 4037 };
 #elif _MIPS_SIM == _ABIN32
 enum : long { nr_read = 6000, nr_write = 6001, nr_exit = 6058, nr_exit_group = 6205 };
+enum : long { nr_brk = 6012, nr_getpid = 6038, nr_kill = 6060 };
 #elif _MIPS_SIM == _ABI64
 enum : long { nr_read = 5000, nr_write = 5001, nr_exit = 5058, nr_exit_group = 5205 };
+enum : long { nr_brk = 5012, nr_getpid = 5038, nr_kill = 5060 };
 #else
 #error "MIPS system-call layer: unknown ABI"
 #endif

@@ -10,6 +10,7 @@
 namespace console::sys {
 
 enum : long { nr_read = 63, nr_write = 64, nr_exit = 93, nr_exit_group = 94 };
+enum : long { nr_brk = 214, nr_getpid = 172, nr_kill = 129 };
 
 inline long call3(long nr, long a, long b, long c)
 {

@@ -15,13 +15,4 @@ _start:
 1:	.long	__console_start
 	.size	_start, . - _start
 
-/* gcc has no trap instruction for SuperH: __builtin_trap() calls abort,
-   which no C library provides here. This one faults where it stands. */
-	.section .text.abort, "ax", @progbits
-	.globl	abort
-	.type	abort, @function
-abort:
-	.word	0xfffd
-	.size	abort, . - abort
-
 	.section .note.GNU-stack, "", @progbits

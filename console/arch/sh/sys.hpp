@@ -12,6 +12,7 @@
 namespace console::sys {
 
 enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 252 };
+enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 
 inline long call3(long nr, long a, long b, long c)
 {
@@ -23,5 +24,13 @@ inline long call3(long nr, long a, long b, long c)
 	asm volatile("trapa #0x13" : "=r"(r0) : "r"(r3), "r"(r4), "r"(r5), "r"(r6) : "memory");
 	return r0;
 }
+
+// gcc's __builtin_trap calls abort on SuperH; this faults where it stands.
+[[noreturn]] inline void trap()
+{
+	asm volatile(".word 0xfffd");	// an undefined instruction
+	__builtin_unreachable();
+}
+#define CONSOLE_TRAP
 
 } // namespace console::sys

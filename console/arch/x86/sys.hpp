@@ -8,6 +8,7 @@ namespace console::sys {
 
 #if defined(__x86_64__) && defined(__LP64__)
 enum : long { nr_read = 0, nr_write = 1, nr_exit = 60, nr_exit_group = 231 };
+enum : long { nr_brk = 12, nr_getpid = 39, nr_kill = 62 };
 
 inline long call3(long nr, long a, long b, long c)
 {
@@ -18,6 +19,7 @@ inline long call3(long nr, long a, long b, long c)
 }
 #elif defined(__i386__)
 enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 252 };
+enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 
 inline long call3(long nr, long a, long b, long c)
 {

@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include "new.hpp"
+
+void operator delete[](void *p) noexcept
+{
+	::operator delete(p);
+}

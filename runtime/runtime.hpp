@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// What the runtime's members share: their own names for one another, and
+// the linker's array bounds.
+#pragma once
+
+#include "sys.hpp"
+
+using init_fn = void (*)(int, char **, char **);
+using fini_fn = void (*)();
+
+extern "C" {
+// Hidden, so reached without a GOT.
+#define CONSOLE_BOUND(type, name) [[gnu::visibility("hidden")]] extern const type name[]
+CONSOLE_BOUND(init_fn, __preinit_array_start);
+CONSOLE_BOUND(init_fn, __preinit_array_end);
+CONSOLE_BOUND(init_fn, __init_array_start);
+CONSOLE_BOUND(init_fn, __init_array_end);
+CONSOLE_BOUND(fini_fn, __fini_array_start);
+CONSOLE_BOUND(fini_fn, __fini_array_end);
+#undef CONSOLE_BOUND
+
+// Registers fn(arg) to run at exit; nonzero where no memory is left for it.
+int __console_atexit(void (*fn)(void *), void *arg);
+
+// n more bytes from the kernel's program break, or null.
+void *__console_more(decltype(sizeof 0) n);
+
+// Writes msg to fd 2, then abort.
+[[noreturn]] void __console_die(const char *msg);
+
+// argv[0], kept by the start-up for messages that name the program.
+extern const char *__console_argv0;
+
+[[noreturn]] void abort();
+[[noreturn]] void exit(int);
+}
+
+// An array's bounds as the linker gave them. Where an address must be even
+// (s390's larl), they are read from a table instead: an empty array's
+// bounds are wherever the linker stands, an odd address too.
+template <class T> struct span {
+	const T *begin, *end;
+};
+
+template <class T> inline span<T> bounds(const span<T> &table)
+{
+#ifdef CONSOLE_BOUNDS_FROM_TABLE
+	const span<T> *t = &table;
+	asm("" : "+r"(t));	// read, not folded back into address loads
+	return *t;
+#else
+	return table;
+#endif
+}
