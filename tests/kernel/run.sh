@@ -54,6 +54,7 @@ row() {
 	sh "$here/initramfs.sh" "$tmp/initrd" "$build/$3" $files || return
 	rm -f "$tmp/in"
 	mkfifo "$tmp/in"
+	: >"$tmp/raw"	# not the last row's prompt, before qemu's redirection is made
 	# shellcheck disable=SC2086
 	timeout 300 $qemu -nodefaults -display none -no-reboot -m 256 -chardev stdio,id=c \
 		-kernel "$image" -initrd "$tmp/initrd" \
