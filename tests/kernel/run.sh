@@ -8,7 +8,7 @@
 #   run.sh --cache                where .ci/deps keeps the kernels
 set -u
 cache=${CONSOLE_KERNELS:-${XDG_CACHE_HOME:-$HOME/.cache}/console-kernels}
-[ "$1" = --cache ] && { echo "$cache"; exit 0; }
+[ "${1:-}" = --cache ] && { echo "$cache"; exit 0; }
 kernel=$1 build=$2 names=${3:-*}
 here=$(dirname "$0")
 abi=${build##*/}
@@ -86,7 +86,7 @@ row() {
 	ran=$((ran + 1))
 	if [ -n "$problem" ]; then
 		echo "FAIL $1: $problem"
-		tail -c 1500 "$tmp/raw" | cat -v | sed 's/^/    /'
+		head -c 2000 "$tmp/raw" | cat -v | sed 's/^/    /'
 		failed=$((failed + 1))
 	else
 		echo "ok   $1"
