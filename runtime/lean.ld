@@ -1,0 +1,9 @@
+/* SPDX-License-Identifier: MIT */
+/* Linked with the lean start-up (lean.cpp), which runs nothing before main
+   or after it: a program that has anything to run needs console::program. */
+ASSERT(__preinit_array_start == __preinit_array_end
+       && __init_array_start == __init_array_end
+       && __fini_array_start == __fini_array_end,
+       "console::program-lean: this program has constructors, destructors or arrays; link console::program")
+ASSERT(!DEFINED(__console_atexit),
+       "console::program-lean: this program registers atexit handlers; link console::program")
