@@ -34,10 +34,14 @@ if(CONSOLE_PROGRAM)
   install(FILES ${man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
 endif()
 
-install(TARGETS console console_runtime console_program EXPORT console
+install(TARGETS console console_runtime console_program console_program_lean EXPORT console
   ARCHIVE COMPONENT dev
   FILE_SET HEADERS COMPONENT dev)
 install(FILES $<TARGET_OBJECTS:console_start> RENAME console-start.o
+  DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+install(FILES $<TARGET_OBJECTS:console_lean> RENAME console-lean.o
+  DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+install(FILES runtime/lean.ld RENAME console-lean.ld
   DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
 install(EXPORT console NAMESPACE console:: DESTINATION ${cmakedir}
   FILE console-targets.cmake COMPONENT dev)
@@ -60,7 +64,7 @@ list(JOIN program_ldflags " " program_ldflags)
 get_target_property(program_lib console_runtime OUTPUT_NAME)
 list(TRANSFORM CONSOLE_HELPERS PREPEND -l OUTPUT_VARIABLE program_helpers)
 list(JOIN program_helpers " " program_helpers)
-foreach(pc console console-program)
+foreach(pc console console-program console-program-lean)
   configure_file(cmake/${pc}.pc.in ${pc}.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
