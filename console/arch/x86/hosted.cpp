@@ -8,12 +8,13 @@
 
 #include "sys.hpp"
 
-[[gnu::naked]] static void int80()
-{
-	asm("int $0x80\n\tret");
-}
+// In assembly: gcc at -O0 puts a GOT load even in a naked function, and
+// that load would take eax, the call's number.
+extern "C" [[gnu::visibility("hidden")]] void __console_int80();
+asm(".pushsection .text.__console_int80, \"ax\", @progbits\n"
+    "__console_int80:\n\tint $0x80\n\tret\n\t.popsection");
 
-void (*__console_vsys)() = int80;
+void (*__console_vsys)() = __console_int80;
 
 [[gnu::constructor(101)]] static void find()
 {
