@@ -10,8 +10,6 @@ int program_main(int, char **, char **) asm("main");
 
 extern "C" [[noreturn]] void __console_start(long *sp);
 
-const char *__console_argv0;
-
 // sp: argc, then argv's pointers and a null, then envp's and a null.
 void __console_start(long *sp)
 {
