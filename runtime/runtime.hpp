@@ -29,7 +29,7 @@ void *__console_more(decltype(sizeof 0) n);
 [[noreturn]] void __console_die(const char *msg);
 
 // argv[0], kept by the start-up for messages that name the program.
-extern const char *__console_argv0;
+[[gnu::visibility("hidden")]] extern const char *__console_argv0;
 
 [[noreturn]] void abort();
 [[noreturn]] void exit(int);
