@@ -33,8 +33,8 @@ void __console_start(long *sp)
 	char **envp = argv + argc + 1;
 	__console_argv0 = argv[0];
 	// The block lives in this frame, which lasts as long as the program.
-	if (unsigned long n = __console_tls_room(envp))
-		__console_tls_set(static_cast<char *>(__builtin_alloca(n)));
+	if (unsigned long n = __console_tls(envp, nullptr))
+		__console_tls(envp, static_cast<char *>(__builtin_alloca(n)));
 	run(bounds(preinit), argc, argv, envp);
 	run(bounds(init), argc, argv, envp);
 	exit(program_main(argc, argv, envp));

@@ -29,9 +29,6 @@ struct phdr {
 
 constexpr ulong at_phdr = 3, at_phnum = 5, at_random = 25, pt_tls = 7;
 
-phdr tls;	// PT_TLS, or all zero: an empty block
-ulong canary;
-
 inline ulong up(ulong v, ulong a)
 {
 	return (v + a - 1) & -a;
@@ -39,14 +36,17 @@ inline ulong up(ulong v, ulong a)
 
 } // namespace
 
-// Finds PT_TLS and the canary through the auxiliary vector after envp; the
-// bytes the block and TCB need, or 0 where nothing reads a thread pointer.
-ulong __console_tls_room(char **envp)
+// From the auxiliary vector after envp: with p null, the bytes that the TLS
+// block and the TCB need, or 0 where nothing reads the thread pointer; with
+// p, which has them, lays them out there and points the thread pointer at
+// them. The canary is set either way.
+ulong __console_tls(char **envp, char *p)
 {
+	using namespace console::tp;
 	while (*envp++) {
 	}
-	const phdr *ph = nullptr;
-	ulong n = 0;
+	const phdr *ph = nullptr, *tls = nullptr;
+	ulong n = 0, canary = 0;
 	for (const ulong *a = reinterpret_cast<const ulong *>(envp); *a; a += 2) {
 		if (a[0] == at_phdr)
 			ph = reinterpret_cast<const phdr *>(a[1]);
@@ -55,41 +55,38 @@ ulong __console_tls_room(char **envp)
 		else if (a[0] == at_random)
 			__builtin_memcpy(&canary, reinterpret_cast<const void *>(a[1]), sizeof canary);
 	}
-	for (; ph && n; ++ph, --n)
+	for (; n; --n, ++ph)
 		if (ph->type == pt_tls)
-			tls = *ph;
+			tls = ph;
 	// The first byte zero, as glibc has it, stops a string copy at it.
 	*reinterpret_cast<char *>(&canary) = 0;
 	if (&__stack_chk_guard)
 		__stack_chk_guard = canary;
-	if (!tls.type && !(console::tp::guard && &__stack_chk_guard))
+	if (!tls && !(guard && &__stack_chk_guard))
 		return 0;
-	return tls.memsz + console::tp::gap + console::tp::below + console::tp::tcb +
-		2 * (tls.align + 16);
-}
+	ulong memsz = tls ? tls->memsz : 0, a = tls && tls->align ? tls->align : 1;
+	ulong wide = a < 16 ? 16 : a;
+	if (!p)
+		return memsz + gap + below + tcb + 2 * wide;
 
-// Lays out the block and the TCB in p, which has the room asked for, and
-// points the thread pointer at them.
-void __console_tls_set(char *p)
-{
-	using namespace console::tp;
-	ulong a = tls.align ? tls.align : 1, wide = a < 16 ? 16 : a;
 	ulong base = reinterpret_cast<ulong>(p), block, tp, end;
 	if (above) {
 		block = up(base + below + up(gap, a), wide);
 		tp = block - up(gap, a) + bias;
-		end = block + tls.memsz;
+		end = block + memsz;
 	} else {
-		tp = up(base + up(tls.memsz, a), wide);
-		block = tp - up(tls.memsz, a);
+		tp = up(base + up(memsz, a), wide);
+		block = tp - up(memsz, a);
 		end = tp + tcb;
 	}
 	__builtin_memset(p, 0, end - base);
-	__builtin_memcpy(reinterpret_cast<void *>(block), reinterpret_cast<const void *>(tls.vaddr),
-		tls.filesz);
+	if (tls)
+		__builtin_memcpy(reinterpret_cast<void *>(block),
+			reinterpret_cast<const void *>(tls->vaddr), tls->filesz);
 	if (!above)
 		*reinterpret_cast<ulong *>(tp) = tp;
 	if (guard)
 		*reinterpret_cast<ulong *>(tp + guard) = canary;
 	set(reinterpret_cast<void *>(tp));
+	return 0;
 }
