@@ -29,6 +29,14 @@ struct phdr {
 
 constexpr ulong at_phdr = 3, at_phnum = 5, at_random = 25, pt_tls = 7;
 
+// v as loaded: Debian's sh4 gcc 12 drops a load that it only tests against
+// zero (README).
+template <class T> inline T kept(T v)
+{
+	asm("" : "+r"(v));
+	return v;
+}
+
 inline ulong up(ulong v, ulong a)
 {
 	return (v + a - 1) & -a;
@@ -43,11 +51,11 @@ inline ulong up(ulong v, ulong a)
 ulong __console_tls(char **envp, char *p)
 {
 	using namespace console::tp;
-	while (*envp++) {
+	while (kept(*envp++)) {
 	}
 	const phdr *ph = nullptr, *tls = nullptr;
 	ulong n = 0, canary = 0;
-	for (const ulong *a = reinterpret_cast<const ulong *>(envp); *a; a += 2) {
+	for (const ulong *a = reinterpret_cast<const ulong *>(envp); kept(*a); a += 2) {
 		if (a[0] == at_phdr)
 			ph = reinterpret_cast<const phdr *>(a[1]);
 		else if (a[0] == at_phnum)
@@ -64,7 +72,7 @@ ulong __console_tls(char **envp, char *p)
 		__stack_chk_guard = canary;
 	if (!tls && !(guard && &__stack_chk_guard))
 		return 0;
-	ulong memsz = tls ? tls->memsz : 0, a = tls && tls->align ? tls->align : 1;
+	ulong memsz = tls ? tls->memsz : 0, a = tls && tls->align > 1 ? tls->align : 1;
 	ulong wide = a < 16 ? 16 : a;
 	if (!p)
 		return memsz + gap + below + tcb + 2 * wide;
