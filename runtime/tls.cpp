@@ -29,14 +29,6 @@ struct phdr {
 
 constexpr ulong at_phdr = 3, at_phnum = 5, at_random = 25, pt_tls = 7;
 
-// v as loaded: Debian's sh4 gcc 12 drops a load that it only tests against
-// zero (README).
-template <class T> inline T kept(T v)
-{
-	asm("" : "+r"(v));
-	return v;
-}
-
 inline ulong up(ulong v, ulong a)
 {
 	return (v + a - 1) & -a;
