@@ -28,9 +28,10 @@ verdict() {
 }
 
 # run PROGRAM: its stdout and stderr in $tmp, less qemu's own report of
-# the signal; its status in $st. The shell's own report goes nowhere.
+# the signal; its status in $st. The shell's own report of the signal goes
+# nowhere: the program's redirections are its own, not the waiting shell's.
 run() {
-	("$@" >"$tmp/out" 2>"$tmp/raw" </dev/null) 2>/dev/null
+	( (exec "$@" >"$tmp/out" 2>"$tmp/raw" </dev/null); exit $?) 2>/dev/null
 	st=$?
 	grep -v '^qemu: uncaught target signal' "$tmp/raw" >"$tmp/err"
 }
