@@ -17,7 +17,7 @@ const fini_fn *next;
 void exit(int status)
 {
 	span<fini_fn> a = bounds(fini);
-	if (!kept(next))
+	if (!next)
 		next = a.end;
 	while (next != a.begin)
 		(*--next)();

@@ -27,7 +27,7 @@ void run()
 			handler h = top->h[--top->n];
 			h.fn(h.arg);	// which may register more, or exit
 		}
-		if (!kept(top->next))
+		if (!top->next)
 			return;
 		top = top->next;
 	}

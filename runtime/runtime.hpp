@@ -40,14 +40,6 @@ extern const char *__console_argv0;
 [[noreturn]] void exit(int);
 }
 
-// v as loaded: Debian's sh4 gcc 12 drops a load that it only tests against
-// zero (README), and tests whatever the condition flag held.
-template <class T> inline T kept(T v)
-{
-	asm("" : "+r"(v));
-	return v;
-}
-
 // An array's bounds as the linker gave them. Where an address must be even
 // (s390's larl), they are read from a table instead: an empty array's
 // bounds are wherever the linker stands, an odd address too.

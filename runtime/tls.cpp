@@ -43,11 +43,11 @@ inline ulong up(ulong v, ulong a)
 ulong __console_tls(char **envp, char *p)
 {
 	using namespace console::tp;
-	while (kept(*envp++)) {
+	while (*envp++) {
 	}
 	const phdr *ph = nullptr, *tls = nullptr;
 	ulong n = 0, canary = 0;
-	for (const ulong *a = reinterpret_cast<const ulong *>(envp); kept(*a); a += 2) {
+	for (const ulong *a = reinterpret_cast<const ulong *>(envp); *a; a += 2) {
 		if (a[0] == at_phdr)
 			ph = reinterpret_cast<const phdr *>(a[1]);
 		else if (a[0] == at_phnum)
