@@ -28,6 +28,11 @@ void *__console_more(decltype(sizeof 0) n);
 // Writes msg to fd 2, then abort.
 [[noreturn]] void __console_die(const char *msg);
 
+// The thread pointer's set-up, from the auxiliary vector after envp: with p
+// null, the bytes it needs (0: none); then with those bytes, which must
+// outlive the program.
+unsigned long __console_tls(char **envp, char *p);
+
 // argv[0], kept by the start-up for messages that name the program.
 [[gnu::visibility("hidden")]] extern const char *__console_argv0;
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // For console::program-lean: with LEAN_CASE unset, a program that it takes
 // (its arguments, its return value as the status); with LEAN_CASE n, one
-// that has something to run before main or after it, which the link refuses.
+// that has something to run before main or after it, thread_local data or a
+// stack canary, which the link refuses.
 #include <console/console.hpp>
 
 extern "C" int atexit(void (*)());
@@ -24,11 +25,17 @@ struct Dtor { ~Dtor() { run(); } } dtor;
 
 } // namespace
 
+#if LEAN_CASE == 7
+thread_local int tls;	// external, so that its store stays
+#endif
+
 int main(int argc, char **argv)
 {
 #if LEAN_CASE == 6
 	atexit(run);
-#endif
+#elif LEAN_CASE == 7
+	tls = argc;
+#endif	// 8: built with the stack protector
 	console::sprint(argv[argc - 1]);
 	return argc;
 }
