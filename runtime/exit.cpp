@@ -8,17 +8,15 @@ constexpr span<fini_fn> fini = {__fini_array_start, __fini_array_end};
 
 } // namespace
 
-const fini_fn *__console_fini_next;
+long __console_fini_begun;
 
 // .fini_array last first (atexit handlers and static destructors ahead of
 // the rest), then the process ends with status.
 void exit(int status)
 {
 	span<fini_fn> a = bounds(fini);
-	const fini_fn *&next = __console_fini_next;
-	if (!next)
-		next = a.end;
-	while (next != a.begin)
-		(*--next)();
+	long &begun = __console_fini_begun;
+	while (begun != a.end - a.begin)
+		a.end[-++begun]();
 	console::end(status);
 }

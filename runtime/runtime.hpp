@@ -28,9 +28,10 @@ void *__console_more(decltype(sizeof 0) n);
 // Writes msg to fd 2, then abort.
 [[noreturn]] void __console_die(const char *msg);
 
-// The .fini_array entry that exit runs next, kept so that an exit from one
-// of them goes on with the rest instead of running any twice.
-extern const fini_fn *__console_fini_next;
+// How many .fini_array entries exit has begun, kept so that an exit from
+// one of them goes on with the rest instead of running any twice. A count,
+// not a pointer tested against null: sh4's gcc drops such a test's load.
+extern long __console_fini_begun;
 
 // argv[0], kept by the start-up for messages that name the program.
 extern const char *__console_argv0;

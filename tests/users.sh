@@ -80,7 +80,8 @@ runtime() {
 		# wait: /dev/null, with the program's own stderr apart.
 		# shellcheck disable=SC2016,SC2086
 		{ sh -c 'exec "$@" 2>"$0"' "$tmp/err" $emu "$1" "$what" >"$tmp/out"; } 2>/dev/null || st=$?
-		got="$st;$(tr '\n' '|' <"$tmp/out");$(tr '\n' '|' <"$tmp/err")"
+		# qemu-user adds its own line on a guest's fatal signal.
+		got="$st;$(tr '\n' '|' <"$tmp/out");$(grep -v '^qemu: uncaught target signal' "$tmp/err" | tr '\n' '|')"
 		test "$got" = "$status;$out;$err" || fail "$1 $what: $got, not $status;$out;$err"
 	done <<-EOF
 		return;3;a2|a1|~global|;
