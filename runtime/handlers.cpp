@@ -20,11 +20,11 @@ struct block {
 block first;
 block *top = &first;
 
-// While it runs, its own entry counts as not begun, so that an exit from a
-// handler runs it again: it goes on with those not yet run.
+// While it runs, its own entry stays ahead of exit's next one, so that an
+// exit from a handler runs it again: it goes on with those not yet run.
 void run()
 {
-	--__console_fini_begun;
+	++__console_fini_next;
 	for (;;) {
 		while (top->n > 0) {
 			handler h = top->h[--top->n];
@@ -34,7 +34,7 @@ void run()
 			break;
 		top = top->next;
 	}
-	++__console_fini_begun;
+	--__console_fini_next;
 }
 
 // Last in this object's link order, so first of all to run.

@@ -28,10 +28,9 @@ void *__console_more(decltype(sizeof 0) n);
 // Writes msg to fd 2, then abort.
 [[noreturn]] void __console_die(const char *msg);
 
-// How many .fini_array entries exit has begun, kept so that an exit from
-// one of them goes on with the rest instead of running any twice. A count,
-// not a pointer tested against null: sh4's gcc drops such a test's load.
-extern long __console_fini_begun;
+// The .fini_array entry after the one that exit runs next, kept so that an
+// exit from one of them goes on with the rest instead of running any twice.
+extern const fini_fn *__console_fini_next;
 
 // argv[0], kept by the start-up for messages that name the program.
 extern const char *__console_argv0;
@@ -56,4 +55,14 @@ template <class T> inline span<T> bounds(const span<T> &table)
 #else
 	return table;
 #endif
+}
+
+// v, for a test against zero: sh4's gcc drops a load that is only tested
+// against zero, and the test with it, unless the value passes through asm.
+template <class T> inline T loaded(T v)
+{
+#ifdef __SH4__
+	asm("" : "+r"(v));
+#endif
+	return v;
 }

@@ -114,10 +114,17 @@ for name in gcc clang; do
 			set -- -DCMAKE_TOOLCHAIN_FILE="$src/cmake/cross.cmake" -DCONSOLE_TARGET="$target" \
 				-DCONSOLE_COMPILER="$name" -DCMAKE_FIND_ROOT_PATH="$p"
 		else
-			c=${cxx%% *}
-			set -- -DCMAKE_CXX_COMPILER="$c" -DCMAKE_CXX_FLAGS="${cxx#"$c"}" \
-				-DCMAKE_C_COMPILER="${cc%% *}" -DCMAKE_C_FLAGS="${cxx#"$c"}" \
-				-DCMAKE_LIBRARY_ARCHITECTURE="$multiarch"
+			# The link's own flags apart: clang warns of them in a compile.
+			c=${cxx%% *} flags= ldflags=
+			for f in ${cxx#"$c"}; do
+				case $f in
+				-L*) ldflags="$ldflags $f" ;;
+				*) flags="$flags $f" ;;
+				esac
+			done
+			set -- -DCMAKE_CXX_COMPILER="$c" -DCMAKE_CXX_FLAGS="$flags" \
+				-DCMAKE_C_COMPILER="${cc%% *}" -DCMAKE_C_FLAGS="$flags" \
+				-DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_LIBRARY_ARCHITECTURE="$multiarch"
 		fi
 		# The C program's project is of C alone, the rest of C++ alone.
 		for t in cm: cm-c:/c; do
