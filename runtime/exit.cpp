@@ -16,7 +16,7 @@ void exit(int status)
 {
 	span<fini_fn> a = bounds(fini);
 	const fini_fn *&next = __console_fini_next;
-	if (!loaded(next))
+	if (!next)
 		next = a.end;
 	while (next != a.begin)
 		(*--next)();

@@ -56,13 +56,3 @@ template <class T> inline span<T> bounds(const span<T> &table)
 	return table;
 #endif
 }
-
-// v, for a test against zero: sh4's gcc drops a load that is only tested
-// against zero, and the test with it, unless the value passes through asm.
-template <class T> inline T loaded(T v)
-{
-#ifdef __SH4__
-	asm("" : "+r"(v));
-#endif
-	return v;
-}

@@ -22,8 +22,6 @@ void run(span<init_fn> a, int argc, char **argv, char **envp)
 
 } // namespace
 
-const char *__console_argv0;
-
 // sp: argc, then argv's pointers and a null, then envp's and a null.
 void __console_start(long *sp)
 {

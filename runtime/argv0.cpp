@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "runtime.hpp"
+
+const char *__console_argv0;
