@@ -128,11 +128,11 @@ template <int N> void handler()
 	in_turn(N);
 }
 
-// A function-local static each: constructed, and registered, in order.
+// Ten function-local statics each: constructed, and registered, in order.
 template <int B, int N> void make()
 {
 	if constexpr (N == 1) {
-		static Counted c;
+		static Counted c0, c1, c2, c3, c4, c5, c6, c7, c8, c9;
 	} else {
 		make<B, N / 2>();
 		make<B + N / 2, N - N / 2>();
@@ -160,7 +160,8 @@ void mem()
 	size_t n = five;
 	for (size_t i = 0; i < 6; ++i)
 		a[i] = text[i];
-	memcpy(b, a, n + 1);
+	void *(*volatile copy)(void *, const void *, size_t) = memcpy;	// a call, not inlined
+	copy(b, a, n + 1);
 	memmove(c, b, n + 1);
 	memmove(c + 1, c, n - 1);	// overlapping: "hhell"
 	const char *fails = nullptr;
@@ -204,7 +205,7 @@ const Case cases[] = {
 	{"_exit", []() -> int { _exit(7); }},
 	{"abort", []() -> int { abort(); }},
 	{"assert", [] { return check(0), check(1), 0; }},
-	{"many", [] { return make<0, 1000>(), handlers<0, 100>(), registered = expected, 0; }},
+	{"many", [] { return make<0, 100>(), handlers<0, 100>(), registered = expected, 0; }},
 	{"virtual", [] {
 		Square s(4);
 		const Shape &shape = s;
