@@ -33,6 +33,10 @@ void *__console_more(decltype(sizeof 0) n);
 // outlive the program.
 unsigned long __console_tls(char **envp, char *p);
 
+// The .fini_array entry after the one that exit runs next, kept so that an
+// exit from one of them goes on with the rest instead of running any twice.
+extern const fini_fn *__console_fini_next;
+
 // argv[0], kept by the start-up for messages that name the program.
 [[gnu::visibility("hidden")]] extern const char *__console_argv0;
 

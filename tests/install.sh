@@ -16,7 +16,7 @@ fail() { echo "$*"; exit 1; }
 cmake --install "$build" --prefix "$tmp/p" >/dev/null
 mv "$tmp/p" "$tmp/moved"	# everything installed must work from anywhere
 p=$tmp/moved
-for f in bin/prompt-echo share/man/man1/prompt-echo.1.gz include/console/console.hpp \
+for f in bin/prompt-echo share/man/man1/prompt-echo.1.gz include/console/console.hpp include/console/console.h \
 	"lib/$multiarch/libconsole.a" "lib/$multiarch/libconsole-program.a" \
 	"lib/$multiarch/console-start.o" "lib/$multiarch/pkgconfig/console.pc" \
 	"lib/$multiarch/pkgconfig/console-program.pc" "lib/$multiarch/console-lean.o" \
