@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Runs prompt-echo, a program that only exits, and dd with the same single
-// read, interleaved round by round, and prints how they compare.
-//   prompt-echo-bench [rounds]
+// Runs prompt-echo, a program that only exits, the bare four calls, dd with
+// the same single read, and any others named, interleaved round by round,
+// and prints how each ABI's prompt-echo compares with the rest of its ABI.
+//   prompt-echo-bench [ROUNDS [ABI:NAME=PATH...]]
 #include <algorithm>
+#include <random>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,7 +21,7 @@
 namespace {
 
 struct Prog {
-	const char *name;
+	std::string abi, name;
 	std::vector<std::string> argv;
 	std::vector<double> secs;
 };
@@ -92,50 +94,70 @@ int main(int argc, char **argv)
 		return 1;
 	close(fd);
 
-	Prog progs[] = {
-		{"prompt-echo", {PROMPT_ECHO}, {}},
-		{"floor", {FLOOR}, {}},
-		{"dd", {which("dd"), "bs=80", "count=1", "status=none"}, {}},
+	std::string abi = sizeof(void *) == 8 ? "x86_64" : "i386";
+	std::vector<Prog> progs = {
+		{abi, "prompt-echo", {PROMPT_ECHO}, {}},
+		{abi, "floor", {FLOOR}, {}},
+		{abi, "bare", {BARE}, {}},
+		{abi, "dd", {which("dd"), "bs=80", "count=1", "status=none"}, {}},
 	};
+	for (int i = 2; i < argc; ++i) {
+		std::string a = argv[i];
+		auto colon = a.find(':'), eq = a.find('=');
+		if (colon == std::string::npos || eq == std::string::npos || eq < colon) {
+			std::fprintf(stderr, "%s: not ABI:NAME=PATH\n", argv[i]);
+			return 2;
+		}
+		progs.push_back({a.substr(0, colon), a.substr(colon + 1, eq - colon - 1),
+				 {a.substr(eq + 1)}, {}});
+	}
 	for (auto &p : progs)	// warm the page cache
 		once(p, input);
-	std::vector<double> vs_floor, vs_dd;
-	// Every order in turn, so that each program follows each other one
-	// (and dd's cache footprint) equally often.
-	int order[] = {0, 1, 2};
+	// Each program's prompt-echo, and each round's ratios to it.
+	std::vector<std::size_t> pe(progs.size());
+	for (std::size_t i = 0; i < progs.size(); ++i)
+		for (std::size_t j = 0; j < progs.size(); ++j)
+			if (progs[j].abi == progs[i].abi && progs[j].name == "prompt-echo")
+				pe[i] = j;
+	std::vector<std::vector<double>> ratio(progs.size());
+	// A fresh order every round, so that each program follows each other
+	// one (and dd's cache footprint) about equally often.
+	std::vector<std::size_t> order(progs.size());
+	for (std::size_t i = 0; i < order.size(); ++i)
+		order[i] = i;
+	std::mt19937 rng(1);
+	std::vector<double> t(progs.size());
 	for (int r = 0; r < rounds; ++r) {
-		double t[3];
-		std::next_permutation(order, order + 3);
-		for (int i : order) {
+		std::shuffle(order.begin(), order.end(), rng);
+		for (auto i : order) {
 			t[i] = once(progs[i], input);
 			progs[i].secs.push_back(t[i]);
 		}
-		vs_floor.push_back(t[0] / t[1]);
-		vs_dd.push_back(t[0] / t[2]);
+		for (std::size_t i = 0; i < progs.size(); ++i)
+			ratio[i].push_back(t[pe[i]] / t[i]);
 	}
 
 	std::printf("%d interleaved rounds\n\n", rounds);
-	std::printf("| program | median wall | system calls | size (bytes) | peak RSS, median (max) |\n");
-	std::printf("|---|---|---|---|---|\n");
-	for (auto &p : progs) {
+	std::printf("| ABI | program | median wall | prompt-echo / it, median per round "
+		    "| system calls | size (bytes) | peak RSS, median (max) |\n");
+	std::printf("|---|---|---|---|---|---|---|\n");
+	for (std::size_t i = 0; i < progs.size(); ++i) {
+		auto &p = progs[i];
 		struct stat sb {};
 		stat(p.argv[0].c_str(), &sb);
 		// The kernel's random stack offset decides whether the start-up
 		// data straddles a page, so one run's RSS is not the figure.
 		std::vector<double> kib;
 		std::size_t n = 0;
-		for (int i = 0; i < 51; ++i) {
-			auto t = traced(p, input);
-			kib.push_back(t.peak_kib);
-			n = t.calls.size();
+		for (int k = 0; k < 51; ++k) {
+			auto tr = traced(p, input);
+			kib.push_back(tr.peak_kib);
+			n = tr.calls.size();
 		}
-		std::printf("| %s | %.1f us | %zu | %lld | %.0f KiB (%.0f) |\n", p.name,
-			    median(p.secs) * 1e6, n, static_cast<long long>(sb.st_size),
-			    median(kib), *std::max_element(kib.begin(), kib.end()));
+		std::printf("| %s | %s | %.1f us | %.3f | %zu | %lld | %.0f KiB (%.0f) |\n",
+			    p.abi.c_str(), p.name.c_str(), median(p.secs) * 1e6, median(ratio[i]), n,
+			    static_cast<long long>(sb.st_size), median(kib),
+			    *std::max_element(kib.begin(), kib.end()));
 	}
-	std::printf("\nprompt-echo / floor, median per-round ratio: %.3f (target <= 1.05)\n",
-		    median(vs_floor));
-	std::printf("prompt-echo / dd,    median per-round ratio: %.3f (target <= 0.5)\n",
-		    median(vs_dd));
 	unlink(input);
 }

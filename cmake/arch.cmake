@@ -52,10 +52,13 @@ if(cpu MATCHES "^mips64" AND NOT console_triplet MATCHES "abin32$")
   # clang spells sym32 otherwise, and with it gets the calls that it makes
   # of its own (memset) wrong unless every call is a long one. The choice
   # follows the compiler of whoever builds the program.
+  # The compiler is the one of the source's language: a user's C or C++, or
+  # the entry's assembler.
+  set(gnu "$<OR:$<COMPILE_LANG_AND_ID:C,GNU>,$<COMPILE_LANG_AND_ID:CXX,GNU>,$<COMPILE_LANG_AND_ID:ASM,GNU>>")
+  string(REPLACE GNU Clang clang "${gnu}")
   set(CONSOLE_PROGRAM_GCC_CFLAGS -msym32)
-  list(APPEND CONSOLE_PROGRAM_CFLAGS -mno-abicalls -G0 $<$<CXX_COMPILER_ID:GNU>:-msym32>
-    "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -target-feature -Xclang +sym32>"
-    $<$<CXX_COMPILER_ID:Clang>:-mlong-calls>)
+  list(APPEND CONSOLE_PROGRAM_CFLAGS -mno-abicalls -G0 $<${gnu}:-msym32>
+    "$<${clang}:SHELL:-Xclang -target-feature -Xclang +sym32>" $<${clang}:-mlong-calls>)
   set(CONSOLE_PROGRAM_LDFLAGS -Wl,-Ttext-segment=0x400000)
 elseif(cpu STREQUAL alpha)
   # Small text: the routines call each other with bsr, not through a pv

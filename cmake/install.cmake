@@ -34,10 +34,14 @@ if(CONSOLE_PROGRAM)
   install(FILES ${man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
 endif()
 
-install(TARGETS console console_runtime console_program EXPORT console
+install(TARGETS console console_runtime console_program console_program_lean EXPORT console
   ARCHIVE COMPONENT dev
   FILE_SET HEADERS COMPONENT dev)
 install(FILES $<TARGET_OBJECTS:console_start> RENAME console-start.o
+  DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+install(FILES $<TARGET_OBJECTS:console_lean> RENAME console-lean.o
+  DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+install(FILES runtime/lean.ld RENAME console-lean.ld
   DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
 install(EXPORT console NAMESPACE console:: DESTINATION ${cmakedir}
   FILE console-targets.cmake COMPONENT dev)
@@ -50,17 +54,19 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/console-config.cmake
 # Relative to the .pc file, so that the tree still works wherever it is moved.
 file(RELATIVE_PATH pc_to_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
 string(REGEX REPLACE "/$" "" pc_to_prefix ${pc_to_prefix})
-# console-program.pc says what console::program says to gcc.
+# console-program.pc says what console::program says to gcc, in Cflags what
+# C and C++ share; C++'s own flags, for the same code, in cxxflags.
 get_target_property(program_cflags console_program INTERFACE_COMPILE_OPTIONS)
 get_target_property(program_ldflags console_program INTERFACE_LINK_OPTIONS)
 string(GENEX_STRIP "${program_cflags}" program_cflags)
 list(APPEND program_cflags ${CONSOLE_PROGRAM_GCC_CFLAGS})
 list(JOIN program_cflags " " program_cflags)
+list(JOIN CONSOLE_PROGRAM_CXXFLAGS " " program_cxxflags)
 list(JOIN program_ldflags " " program_ldflags)
 get_target_property(program_lib console_runtime OUTPUT_NAME)
 list(TRANSFORM CONSOLE_HELPERS PREPEND -l OUTPUT_VARIABLE program_helpers)
 list(JOIN program_helpers " " program_helpers)
-foreach(pc console console-program)
+foreach(pc console console-program console-program-lean)
   configure_file(cmake/${pc}.pc.in ${pc}.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
@@ -99,8 +105,9 @@ iprintLF and atoi. Each output is one write(2), each input one read(2);
 nothing is buffered or allocated, and system-call results come back as the
 kernel gave them.
 .
-The static library links into ordinary hosted programs. With the entry that
-comes with it, a main() that ends in quit() becomes a static program of its
-own with no C library at all. CMake (find_package(console)) and pkg-config
+The static library links into ordinary hosted programs. With the entry and
+the runtime that come with it, a C or C++ main() becomes a static program of
+its own with no C library at all: start-up, exit, atexit, abort, assert and
+the memory functions are there. CMake (find_package(console)) and pkg-config
 (console, console-program) files are included.")
 include(CPack)

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Console routines: one system call per operation, unbuffered, no heap.
+// Each is also its C name, console_slen and so on (<console/console.h>).
 //
 // Linked against console::program (console-program.pc), main needs no C
 // library: int main(), main(int, char **) or main(int, char **, char **)
 // gets the process's arguments and environment; static constructors run
 // before it; its return value is the exit status, after atexit handlers,
-// static destructors and .fini_array have run; memcpy, memmove, memset,
-// memcmp and the compiler's helpers are there. There is no stack protector,
-// no thread-local storage, no signal set-up, no heap, no exceptions.
+// static destructors and .fini_array have run; exit, _Exit, abort, assert,
+// memcpy, memmove, memset, memcmp, bcmp, strlen and the compiler's helpers
+// are there. There is no stack protector, no thread-local storage, no
+// signal set-up, no heap, no exceptions. With -ffreestanding, gcc gives
+// main no implicit return 0: a main that falls off its end exits with
+// whatever its return register held.
 #pragma once
 
 // The standard's types, from the compiler itself where the ABI has no C++
@@ -25,28 +29,35 @@ using uint32_t = __UINT32_TYPE__;
 namespace console {
 
 // Number of bytes before the first zero byte of s.
-std::size_t slen(const char *s) noexcept;
+std::size_t slen(const char *s) noexcept asm("console_slen");
 
 // One write of slen(s) bytes of s to fd 1, even of zero; the raw result.
-long sprint(const char *s) noexcept;
+long sprint(const char *s) noexcept asm("console_sprint");
 
 // sprint(s), then a separate one-byte write of a line feed; s's result.
-long sprintLF(const char *s) noexcept;
+long sprintLF(const char *s) noexcept asm("console_sprintLF");
 
 // One read of at most n bytes from fd 0 into buf, unterminated; the raw result.
-long sread(char *buf, std::size_t n) noexcept;
+long sread(char *buf, std::size_t n) noexcept asm("console_sread");
 
 // Ends the whole process, every thread, with status 0, at once: like _exit,
 // it runs no atexit handler and no static destructor.
-[[noreturn]] void quit() noexcept;
+[[noreturn]] void quit() noexcept asm("console_quit");
 
 // v in decimal on fd 1, one one-byte write per digit, most significant first.
-void iprint(std::uint32_t v) noexcept;
+void iprint(std::uint32_t v) noexcept asm("console_iprint");
 
 // iprint(v), then a separate one-byte write of a line feed.
-void iprintLF(std::uint32_t v) noexcept;
+void iprintLF(std::uint32_t v) noexcept asm("console_iprintLF");
 
 // (10 * v + digit) mod 2^32 over the leading ASCII digits of s; no sign, no space.
-std::uint32_t atoi(const char *s) noexcept;
+std::uint32_t atoi(const char *s) noexcept asm("console_atoi");
 
 } // namespace console
+
+// clang mangles a freestanding main like any other function.
+#if defined(__clang__) && !__STDC_HOSTED__
+int main() asm("main");
+int main(int, char **) asm("main");
+int main(int, char **, char **) asm("main");
+#endif

@@ -6,17 +6,16 @@ namespace {
 
 constexpr span<fini_fn> fini = {__fini_array_start, __fini_array_end};
 
-// The next entry to run, kept so that an exit from one of them goes on
-// with the rest instead of running any twice.
-const fini_fn *next;
-
 } // namespace
+
+const fini_fn *__console_fini_next;
 
 // .fini_array last first (atexit handlers and static destructors ahead of
 // the rest), then the process ends with status.
 void exit(int status)
 {
 	span<fini_fn> a = bounds(fini);
+	const fini_fn *&next = __console_fini_next;
 	if (!next)
 		next = a.end;
 	while (next != a.begin)

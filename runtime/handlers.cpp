@@ -20,17 +20,21 @@ struct block {
 block first;
 block *top = &first;
 
+// While it runs, its own entry stays ahead of exit's next one, so that an
+// exit from a handler runs it again: it goes on with those not yet run.
 void run()
 {
+	++__console_fini_next;
 	for (;;) {
 		while (top->n > 0) {
 			handler h = top->h[--top->n];
 			h.fn(h.arg);	// which may register more, or exit
 		}
 		if (!top->next)
-			return;
+			break;
 		top = top->next;
 	}
+	--__console_fini_next;
 }
 
 // Last in this object's link order, so first of all to run.

@@ -28,8 +28,17 @@ void *__console_more(decltype(sizeof 0) n);
 // Writes msg to fd 2, then abort.
 [[noreturn]] void __console_die(const char *msg);
 
+// The thread pointer's set-up, from the auxiliary vector after envp: with p
+// null, the bytes it needs (0: none); then with those bytes, which must
+// outlive the program.
+unsigned long __console_tls(char **envp, char *p);
+
+// The .fini_array entry after the one that exit runs next, kept so that an
+// exit from one of them goes on with the rest instead of running any twice.
+extern const fini_fn *__console_fini_next;
+
 // argv[0], kept by the start-up for messages that name the program.
-extern const char *__console_argv0;
+[[gnu::visibility("hidden")]] extern const char *__console_argv0;
 
 [[noreturn]] void abort();
 [[noreturn]] void exit(int);

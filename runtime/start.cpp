@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the C library's start-up does for a C++ program, and no more: main's
-// arguments, static constructors before it, and its return value to exit.
+// arguments, the thread pointer, static constructors before it, and its
+// return value to exit.
 #include "runtime.hpp"
 
 // The program's own main, whichever of the three forms it takes: each
@@ -29,6 +30,9 @@ void __console_start(long *sp)
 	char **argv = reinterpret_cast<char **>(sp + 1);
 	char **envp = argv + argc + 1;
 	__console_argv0 = argv[0];
+	// The block lives in this frame, which lasts as long as the program.
+	if (unsigned long n = __console_tls(envp, nullptr))
+		__console_tls(envp, static_cast<char *>(__builtin_alloca(n)));
 	run(bounds(preinit), argc, argv, envp);
 	run(bounds(init), argc, argv, envp);
 	exit(program_main(argc, argv, envp));

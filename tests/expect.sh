@@ -3,7 +3,8 @@
 # Runs a program once per line of a table, under the
 # emulator if given, and compares its status, standard output and standard
 # error. A line: ARGS|STATUS|STDOUT|STDERR, the last two as printf formats;
-# a status above 128 is death by that signal less 128. qemu-user's own line
+# a status above 128 is death by that signal less 128, !STATUS any other,
+# and STDOUT * any output. qemu-user's own line
 # on a guest's death by signal is not the program's and is left out.
 #   expect.sh TABLE PROGRAM [EMULATOR...]
 set -u
@@ -23,8 +24,12 @@ while IFS='|' read -r args want out err; do
 	# shellcheck disable=SC2059
 	printf "$err" >"$tmp/want.err"
 	problem=
-	[ "$st" = "$want" ] || problem="status $st"
-	cmp -s "$tmp/out" "$tmp/want.out" || problem="$problem; stdout: $(cat "$tmp/out")"
+	case $want in
+	!*) [ "$st" != "${want#!}" ] || problem="status $st" ;;
+	*) [ "$st" = "$want" ] || problem="status $st" ;;
+	esac
+	[ "$out" = '*' ] || cmp -s "$tmp/out" "$tmp/want.out" ||
+		problem="$problem; stdout: $(cat "$tmp/out")"
 	cmp -s "$tmp/err" "$tmp/want.err" || problem="$problem; stderr: $(cat "$tmp/err")"
 	if [ -n "$problem" ]; then
 		echo "FAIL ${prog##*/} $args: $problem"

@@ -16,10 +16,11 @@ fail() { echo "$*"; exit 1; }
 cmake --install "$build" --prefix "$tmp/p" >/dev/null
 mv "$tmp/p" "$tmp/moved"	# everything installed must work from anywhere
 p=$tmp/moved
-for f in bin/prompt-echo share/man/man1/prompt-echo.1.gz include/console/console.hpp \
+for f in bin/prompt-echo share/man/man1/prompt-echo.1.gz include/console/console.hpp include/console/console.h \
 	"lib/$multiarch/libconsole.a" "lib/$multiarch/libconsole-program.a" \
 	"lib/$multiarch/console-start.o" "lib/$multiarch/pkgconfig/console.pc" \
-	"lib/$multiarch/pkgconfig/console-program.pc" \
+	"lib/$multiarch/pkgconfig/console-program.pc" "lib/$multiarch/console-lean.o" \
+	"lib/$multiarch/console-lean.ld" "lib/$multiarch/pkgconfig/console-program-lean.pc" \
 	"lib/$multiarch/cmake/console/console-config.cmake"; do
 	test -f "$p/$f" || fail "not installed: $f"
 done
@@ -27,6 +28,22 @@ done
 test "$(printf 'hi\n' | $emu "$p/bin/prompt-echo")" = "$(printf 'Введите строку: hi')"
 
 sh "$src/tests/users.sh" "$p" "$src" "$multiarch" "$gcc" "$clang" "$@"
+
+# The lean start-up through pkg-config: it takes a program with nothing to
+# run around main, its arguments in, its return value out, and refuses one
+# with a static constructor.
+cxx=${gcc:-$clang}
+lean() {
+	# shellcheck disable=SC2046,SC2086
+	PKG_CONFIG_PATH=$p/lib/$multiarch/pkgconfig $cxx -Os "$@" "$src/tests/lean.cpp" \
+		$(PKG_CONFIG_PATH=$p/lib/$multiarch/pkgconfig pkg-config --cflags --libs console-program-lean)
+}
+lean -o "$tmp/lean" || fail "lean start-up: no link"
+# shellcheck disable=SC2086
+out=$($emu "$tmp/lean" one last) && st=0 || st=$?
+test "$out/$st" = "last/3" || fail "lean start-up: $out, status $st"
+lean -o "$tmp/refused" -DLEAN_CASE=1 2>"$tmp/err" && fail "lean start-up: a constructor linked"
+grep -q 'console::program-lean: this program has' "$tmp/err" || fail "lean start-up: $(cat "$tmp/err")"
 
 warn=$(zcat "$p/share/man/man1/prompt-echo.1.gz" | LC_ALL=C.UTF-8 groff -ww -k -mandoc -Tutf8 -z 2>&1)
 test -z "$warn" || fail "man page: $warn"

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <thread>
+#include <filesystem>
 #include <elf.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -260,6 +261,53 @@ TEST(PromptEcho, InATerminal)
 	expect_calls(r.t, 6, "hello\n");
 }
 
+// Where every call enters the kernel from: on i386 the vDSO's entry that the
+// auxiliary vector names, and where it names no vDSO (as with vdso32=0),
+// int $0x80 in the program itself; on x86_64, syscall in the program
+// itself. Hosted programs too.
+TEST(PromptEcho, EntersTheKernelThroughTheVdsoWhereTheKernelNamesIt)
+{
+	bool vdso = sizeof(void *) == 4;	// the test is built for the programs' ABI
+	const std::vector<unsigned long long> none, no_vdso = {AT_SYSINFO, AT_SYSINFO_EHDR};
+	struct { const char *what, *path; const std::vector<unsigned long long> &hide; bool vdso; }
+	cases[] = {
+		{"prompt-echo", PROMPT_ECHO, none, vdso},
+		{"prompt-echo, no vDSO named", PROMPT_ECHO, no_vdso, false},
+		{"hosted", EXAMPLE_HOSTED, none, vdso},
+		{"hosted, no vDSO named", EXAMPLE_HOSTED, no_vdso, false},
+	};
+	for (auto &c : cases) {
+		SCOPED_TRACE(c.what);
+		Pipe in, out, err;
+		write(in.w, "21\n", 3);
+		in.close_w();
+		auto t = trace(c.path, {c.path}, {}, {in.r, out.w, err.w}, {}, c.hide);
+		std::string self = std::filesystem::canonical(c.path);
+		std::string from = c.vdso ? "[vdso]" : self;
+		if (c.path == std::string(PROMPT_ECHO)) {
+			EXPECT_EQ(out.drain(), prompt + "21\n");
+			expect_calls(t, 3, "21\n");
+		} else {
+			EXPECT_EQ(out.drain(), "twice: 42\n");
+			EXPECT_TRUE(exited0(t.status)) << t.status << "\n" << show(t.calls);
+		}
+		// All but execve are the routines' in prompt-echo; a hosted
+		// program's loader and C library make calls of their own, but
+		// none on fd 0 or 1.
+		bool own = c.path == std::string(PROMPT_ECHO);
+		int ours = 0;
+		for (auto &call : t.calls) {
+			bool io = (call.name == "read" && call.arg[0] == 0) ||
+				  (call.name == "write" && call.arg[0] == 1);
+			if (call.name == "execve" || (!own && !io))
+				continue;
+			++ours;
+			EXPECT_EQ(region(t, call.ip), from) << call.name << " from " << std::hex << call.ip;
+		}
+		EXPECT_GE(ours, 4) << show(t.calls);
+	}
+}
+
 namespace {
 
 template <class Ehdr, class Phdr> void expect_lean(const std::string &elf)
@@ -348,6 +396,27 @@ TEST(Cxx, ArgumentsStaticObjectsHelpersAndTheReturnValue)
 			EXPECT_EQ(calls[i].name, "write") << show(calls);
 		EXPECT_EQ(calls.back().name, "exit_group");
 		EXPECT_EQ(calls.back().arg[0], c.status);
+		ASSERT_TRUE(WIFEXITED(r.t.status)) << r.t.status;
+		EXPECT_EQ(WEXITSTATUS(r.t.status), c.status);
+	}
+}
+
+TEST(Lean, ArgumentsInAndMainsReturnValueOut)
+{
+	struct { std::vector<std::string> argv; int status; std::string out; } cases[] = {
+		{{LEAN_PROGRAM, "one", "last"}, 3, "last"},
+		{{LEAN_PROGRAM}, 1, LEAN_PROGRAM},
+	};
+	for (auto &c : cases) {
+		SCOPED_TRACE(c.argv.size());
+		auto r = run_fds(-1, kPipe, c.argv);
+		EXPECT_EQ(r.out, c.out);
+		EXPECT_EQ(r.err, "");
+		auto &calls = r.t.calls;
+		ASSERT_EQ(calls.size(), 3u) << show(calls);
+		EXPECT_EQ(calls[1].name, "write");
+		EXPECT_EQ(calls[2].name, "exit_group");
+		EXPECT_EQ(calls[2].arg[0], c.status);
 		ASSERT_TRUE(WIFEXITED(r.t.status)) << r.t.status;
 		EXPECT_EQ(WEXITSTATUS(r.t.status), c.status);
 	}

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "trace.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
+#include <elf.h>
 #include <linux/audit.h>
 #include <fcntl.h>
 #include <sys/ptrace.h>
@@ -38,6 +44,38 @@ std::string peek(pid_t pid, unsigned long long addr, unsigned long long len)
 	ssize_t n = process_vm_readv(pid, &local, 1, &remote, 1, 0);
 	s.resize(n < 0 ? 0 : n);
 	return s;
+}
+
+// Makes the entries of the types in hide AT_IGNORE in the new image's
+// auxiliary vector: past argc, argv and its null, envp and its null, on sp.
+void hide_aux(pid_t pid, unsigned arch, unsigned long long sp,
+	      const std::vector<unsigned long long> &hide)
+{
+	unsigned w = arch == AUDIT_ARCH_I386 ? 4 : 8;
+	auto word = [&](unsigned long long at) {
+		unsigned long long v = 0;
+		std::string s = peek(pid, at, w);
+		if (s.size() == w)
+			std::memcpy(&v, s.data(), w);	// little-endian
+		return v;
+	};
+	unsigned long long p = sp + (word(sp) + 2) * w;
+	while (word(p))
+		p += w;
+	for (p += w; unsigned long long type = word(p); p += 2 * w) {
+		if (std::find(hide.begin(), hide.end(), type) == hide.end())
+			continue;
+		unsigned long long ignore = AT_IGNORE;
+		iovec local{&ignore, w};
+		iovec remote{reinterpret_cast<void *>(static_cast<uintptr_t>(p)), w};
+		process_vm_writev(pid, &local, 1, &remote, 1, 0);
+	}
+}
+
+std::string maps(pid_t pid)
+{
+	std::ifstream f("/proc/" + std::to_string(pid) + "/maps");
+	return {std::istreambuf_iterator<char>(f), {}};
 }
 
 [[noreturn]] void child(const std::string &path, const std::vector<std::string> &argv,
@@ -80,7 +118,8 @@ long hwm_kib(pid_t pid)
 
 Traced trace(const std::string &path, const std::vector<std::string> &argv,
 	     const std::vector<std::string> &envp, Stdio io,
-	     const std::function<void(const Call &)> &at_exit)
+	     const std::function<void(const Call &)> &at_exit,
+	     const std::vector<unsigned long long> &hide)
 {
 	std::fflush(nullptr);
 	pid_t pid = fork();
@@ -112,7 +151,7 @@ Traced trace(const std::string &path, const std::vector<std::string> &argv,
 		__ptrace_syscall_info si{};
 		ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof si, &si);
 		if (si.op == PTRACE_SYSCALL_INFO_ENTRY) {
-			Call c{name(si.arch, si.entry.nr), {}, 0, {}};
+			Call c{name(si.arch, si.entry.nr), {}, 0, {}, si.instruction_pointer};
 			for (int i = 0; i < 3; ++i)
 				c.arg[i] = static_cast<long long>(si.entry.args[i]);
 			started = started || c.name == "execve";
@@ -124,12 +163,30 @@ Traced trace(const std::string &path, const std::vector<std::string> &argv,
 				t.calls.push_back(c);
 		} else if (si.op == PTRACE_SYSCALL_INFO_EXIT && started) {
 			t.calls.back().ret = si.exit.rval;
+			if (t.calls.size() == 1 && si.exit.rval == 0) {	// the new image
+				if (!hide.empty())
+					hide_aux(pid, si.arch, si.stack_pointer, hide);
+				t.maps = maps(pid);
+			}
 			if (at_exit)
 				at_exit(t.calls.back());
 		}
 	}
 	t.status = st;
 	return t;
+}
+
+std::string region(const Traced &t, unsigned long long ip)
+{
+	std::istringstream in(t.maps);
+	for (std::string line; std::getline(in, line);) {
+		unsigned long long lo, hi;
+		char name[4096] = "";
+		if (std::sscanf(line.c_str(), "%llx-%llx %*s %*s %*s %*s %4095s", &lo, &hi, name) >= 2 &&
+		    lo <= ip && ip < hi)
+			return name;
+	}
+	return "";
 }
 
 std::string show(const std::vector<Call> &calls)

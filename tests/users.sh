@@ -1,14 +1,19 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Builds outside users of an installed tree with gcc and with clang, at -O0
-# and -Os, through CMake and through pkg-config, and checks what they do: a
-# hosted one's output; a freestanding one's output, status and every system
-# call of the process; and a C++ program's arguments, environment, static
-# constructors and destructors, helpers and status. Cross-built users run
-# under the emulator, whose log gives the calls from the program's first
-# instruction on, so without the execve.
+# and -O2 with debug information, through CMake and through pkg-config, and
+# checks what they do: a hosted one's output; a freestanding one's output,
+# status and every system call of the process; a C++ program's arguments,
+# environment, static constructors and destructors, helpers and status, as
+# built and with -ffreestanding; the runtime's cases (tests/outside/runtime.cpp)
+# with their output, status and stderr; a C program, in a project of C
+# alone; that operator new does not link; and that the debug information
+# and section table are there. Cross-built users run under the emulator,
+# whose log gives the calls from the program's first instruction on, so
+# without the execve.
 #   users.sh PREFIX SOURCE_DIR MULTIARCH "GCC" "CLANG" [TARGET EMULATOR...]
-# GCC and CLANG are compiler commands with their flags; "" leaves one out.
+# GCC and CLANG are C++ compiler commands with their flags; "" leaves one
+# out. Their C compilers are the same commands, named for C.
 # HOSTED=0 in the environment leaves out the hosted user, where the ABI has
 # no C++ runtime that runs.
 set -eu
@@ -24,7 +29,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "$*"; exit 1; }
 
-# check DIR: the three users built into DIR.
+# check DIR COMPILER: the users built into DIR.
 check() {
 	# shellcheck disable=SC2086
 	[ "${HOSTED:-1}" = 0 ] || test "$($emu "$1/user")" = "$(printf '10\nПривет\n')" ||
@@ -45,28 +50,90 @@ check() {
 	test "$st" = 7 || fail "$1: C++ program: status $st, not main's 7"
 	# shellcheck disable=SC2086
 	env -i $emu "$1/cxx" >/dev/null || fail "$1: C++ program: falling off main: status $?"
+	st=0
+	# shellcheck disable=SC2086
+	env -i CONSOLE=1 $emu "$1/cxx-ffreestanding" 7 "two words" >"$tmp/out" || st=$?
+	cmp -s "$tmp/out" "$src/tests/cxx.out" && test "$st" = 7 ||
+		fail "$1: C++ program, -ffreestanding: status $st: $(diff "$src/tests/cxx.out" "$tmp/out")"
+	runtime "$1/runtime" "$2"
+	st=0
+	# shellcheck disable=SC2086
+	out=$(printf '21\n' | $emu "$1/c" 9) || st=$?
+	test "$out $st" = "$(printf 'twice: 42\n4\natexit') 9" || fail "$1: C program: status $st: $out"
+	for f in cxx runtime c; do
+		readelf -SW "$1/$f" | grep -q ' \.debug_info ' || fail "$1/$f: no debug information"
+	done
 }
 
+# runtime FILE COMPILER: each case's stdout, status and stderr (| for a
+# line feed). A signal is 128 + its number, natively and under qemu-user.
+# gcc refers to __cxa_pure_virtual weakly, so that a program with no
+# definition calls address 0; its pure virtual call ends by SIGSEGV.
+runtime() {
+	assert="runtime: $src/tests/outside/runtime.cpp:$(grep -n 'assert(v == 0)' \
+		"$src/tests/outside/runtime.cpp" | cut -d: -f1): void check(int): Assertion \`v == 0' failed.|"
+	pure="134;;pure virtual method called|"
+	[ "$2" = clang ] || pure="139;;"
+	while IFS=";" read -r what status out err; do
+		st=0
+		# The shell's own word on a signal goes where stderr goes at the
+		# wait: /dev/null, with the program's own stderr apart.
+		# shellcheck disable=SC2016,SC2086
+		{ sh -c 'exec "$@" 2>"$0"' "$tmp/err" $emu "$1" "$what" >"$tmp/out"; } 2>/dev/null || st=$?
+		# qemu-user adds its own line on a guest's fatal signal.
+		got="$st;$(tr '\n' '|' <"$tmp/out");$(grep -v '^qemu: uncaught target signal' "$tmp/err" | tr '\n' '|')"
+		test "$got" = "$status;$out;$err" || fail "$1 $what: $got, not $status;$out;$err"
+	done <<-EOF
+		return;3;a2|a1|~global|;
+		exit;4;a2|a1|~global|;
+		exit-in-handler;5;a3|a2|a1|~global|;
+		_Exit;6;;
+		_exit;7;;
+		abort;134;;
+		assert;134;;$assert
+		many;0;1100 in reverse|a2|a1|~global|;
+		virtual;0;16|~square|a2|a1|~global|;
+		pure;$pure
+		deleted;134;;deleted virtual method called|
+		delete;134;null|;
+		mem;0;mem ok|a2|a1|~global|;
+	EOF
+}
+
+ulimit -c 0	# a signal's status alone, no core file
 export PKG_CONFIG_PATH="$p/lib/$multiarch/pkgconfig"
 for name in gcc clang; do
 	eval "cxx=\$$name"
 	[ -n "$cxx" ] || continue
-	for opt in O0 Os; do
+	cc=$(echo "$cxx" | sed 's/clang++/clang/; s/g++/gcc/')
+	for opt in O0 O2; do
 		build=Debug
-		[ "$opt" = O0 ] || build=MinSizeRel
+		[ "$opt" = O0 ] || build=RelWithDebInfo
 		d=$tmp/$name-$opt
 		if [ -n "$target" ]; then
 			set -- -DCMAKE_TOOLCHAIN_FILE="$src/cmake/cross.cmake" -DCONSOLE_TARGET="$target" \
 				-DCONSOLE_COMPILER="$name" -DCMAKE_FIND_ROOT_PATH="$p"
 		else
-			cc=${cxx%% *}
-			set -- -DCMAKE_CXX_COMPILER="$cc" -DCMAKE_CXX_FLAGS="${cxx#"$cc"}" \
-				-DCMAKE_LIBRARY_ARCHITECTURE="$multiarch"
+			# The link's own flags apart: clang warns of them in a compile.
+			c=${cxx%% *} flags= ldflags=
+			for f in ${cxx#"$c"}; do
+				case $f in
+				-L*) ldflags="$ldflags $f" ;;
+				*) flags="$flags $f" ;;
+				esac
+			done
+			set -- -DCMAKE_CXX_COMPILER="$c" -DCMAKE_CXX_FLAGS="$flags" \
+				-DCMAKE_C_COMPILER="${cc%% *}" -DCMAKE_C_FLAGS="$flags" \
+				-DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_LIBRARY_ARCHITECTURE="$multiarch"
 		fi
-		cmake -S "$src/tests/outside" -B "$d/cm" -DCMAKE_BUILD_TYPE=$build \
-			-DCMAKE_PREFIX_PATH="$p" -DHOSTED="${HOSTED:-1}" "$@" >/dev/null
-		cmake --build "$d/cm" >/dev/null
-		check "$d/cm"
+		# The C program's project is of C alone, the rest of C++ alone.
+		for t in cm: cm-c:/c; do
+			cmake -S "$src/tests/outside${t#*:}" -B "$d/${t%:*}" -DCMAKE_BUILD_TYPE=$build \
+				-DCMAKE_PREFIX_PATH="$p" -DHOSTED="${HOSTED:-1}" --no-warn-unused-cli "$@" >/dev/null
+			cmake --build "$d/${t%:*}" >/dev/null
+		done
+		cp "$d/cm-c/c" "$d/cm/c"
+		check "$d/cm" "$name"
 
 		# console-program.pc speaks gcc, and on n64 clang spells sym32 otherwise.
 		if [ "$name" = clang ] && pkg-config --cflags console-program | grep -q -- -msym32; then
@@ -76,12 +143,26 @@ for name in gcc clang; do
 		# shellcheck disable=SC2046,SC2086
 		[ "${HOSTED:-1}" = 0 ] ||
 			$cxx -$opt -o "$d/pc/user" "$src/tests/outside/user.cpp" $(pkg-config --cflags --libs console)
-		for t in freestanding:example cxx:cxx; do
+		for t in freestanding:example.cpp cxx:cxx.cpp cxx-ffreestanding:cxx.cpp \
+			runtime:outside/runtime.cpp; do
+			f=
+			[ "${t%:*}" != cxx-ffreestanding ] || f="-ffreestanding -Wno-return-type"
 			# shellcheck disable=SC2046,SC2086
-			$cxx -$opt -o "$d/pc/${t%:*}" "$src/tests/${t#*:}.cpp" \
+			$cxx -std=c++17 -$opt -g $f -o "$d/pc/${t%:*}" "$src/tests/${t#*:}" \
 				$(pkg-config --cflags --libs console-program)
 		done
-		check "$d/pc"
+		# shellcheck disable=SC2046,SC2086
+		$cc -Wall -Werror -$opt -g -o "$d/pc/c" "$src/tests/outside/c.c" \
+			$(pkg-config --cflags --libs console-program)
+		check "$d/pc" "$name"
+
+		# There is no heap: a new is a link error that names it.
+		[ "$opt" = O0 ] || continue
+		echo 'int main() { return *new int(3); }' >"$d/new.cpp"
+		# shellcheck disable=SC2046,SC2086
+		! $cxx -o "$d/new" "$d/new.cpp" $(pkg-config --cflags --libs console-program) \
+			2>"$d/new.err" || fail "$name: operator new linked"
+		grep -q 'operator new(' "$d/new.err" || fail "$name: operator new: $(cat "$d/new.err")"
 	done
 done
 echo "outside users of $p ($multiarch): ok"

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // x86 system-call entry. x86_64: syscall, number in rax, arguments in rdi,
-// rsi, rdx; the kernel clobbers rcx and r11. i386: int $0x80, number in eax,
-// arguments in ebx, ecx, edx; every register but eax survives.
+// rsi, rdx; the kernel clobbers rcx and r11. i386: a call of the vDSO's
+// __kernel_vsyscall, or of int $0x80 and ret where the kernel maps none;
+// number in eax, arguments in ebx, ecx, edx (ebp would be the sixth); every
+// register but eax survives, flags aside.
 #pragma once
 
 namespace console::sys {
@@ -21,10 +23,20 @@ inline long call3(long nr, long a, long b, long c)
 enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 252 };
 enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 
+} // namespace console::sys
+
+// The entry above: set by start.S before any system call in a program of
+// its own, by a constructor of the hosted library's.
+extern "C" [[gnu::visibility("hidden")]] void (*__console_vsys)();
+
+namespace console::sys {
+
 inline long call3(long nr, long a, long b, long c)
 {
 	long r;
-	asm volatile("int $0x80" : "=a"(r) : "a"(nr), "b"(a), "c"(b), "d"(c) : "memory");
+	asm volatile("call *%[vsys]" : "=a"(r)
+		     : "a"(nr), "b"(a), "c"(b), "d"(c), [vsys] "m"(__console_vsys)
+		     : "memory", "cc");
 	return r;
 }
 #else

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// AArch64 thread pointer, TLS variant I: tpidr_el0, which user code may
+// write, points to a 16-byte TCB, then the TLS block. The canary is global.
+#pragma once
+
+namespace console::tp {
+
+constexpr bool above = true;
+constexpr long gap = 16, bias = 0, below = 0, tcb = 0, guard = 0;
+
+inline void set(void *tp)
+{
+	asm volatile("msr tpidr_el0, %0" : : "r"(tp) : "memory");
+}
+
+} // namespace console::tp

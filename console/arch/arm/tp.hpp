@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// ARM thread pointer, TLS variant I: an 8-byte TCB, then the TLS block. Only
+// the kernel sets it (set_tls), and code reads it through __aeabi_read_tp.
+// The canary is global.
+#pragma once
+
+#include "sys.hpp"
+
+namespace console::tp {
+
+constexpr bool above = true;
+constexpr long gap = 8, bias = 0, below = 0, tcb = 0, guard = 0;
+
+inline void set(void *tp)
+{
+	sys::call3(0xf0005, reinterpret_cast<long>(tp), 0, 0);	// __ARM_NR_set_tls
+}
+
+} // namespace console::tp

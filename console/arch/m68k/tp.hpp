@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// m68k thread pointer, TLS variant I: it points 0x7000 past the TLS block's
+// start. The kernel keeps it (set_thread_area), and code reads it through
+// __m68k_read_tp. The canary is global.
+#pragma once
+
+#include "sys.hpp"
+
+namespace console::tp {
+
+constexpr bool above = true;
+constexpr long gap = 0, bias = 0x7000, below = 0, tcb = 0, guard = 0;
+
+inline void set(void *tp)
+{
+	sys::call3(334, reinterpret_cast<long>(tp), 0, 0);	// set_thread_area
+}
+
+} // namespace console::tp

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// MIPS thread pointer, TLS variant I: it points 0x7000 past the TLS block's
+// start. Only the kernel sets it (set_thread_area); code reads it with
+// rdhwr $29, which the kernel emulates where the processor lacks it. The
+// canary is global.
+#pragma once
+
+#include "sys.hpp"
+
+namespace console::tp {
+
+constexpr bool above = true;
+constexpr long gap = 0, bias = 0x7000, below = 0, tcb = 0, guard = 0;
+
+inline void set(void *tp)
+{
+#if _MIPS_SIM == _ABIO32
+	constexpr long nr = 4283;
+#elif _MIPS_SIM == _ABIN32
+	constexpr long nr = 6246;
+#else
+	constexpr long nr = 5242;
+#endif
+	sys::call3(nr, reinterpret_cast<long>(tp), 0, 0);	// set_thread_area
+}
+
+} // namespace console::tp
