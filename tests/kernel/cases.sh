@@ -25,3 +25,6 @@ row "read, a directory: -EISDIR" '*' tests/fds '-- 0/ tests/routines 21' '' '' 0
 row "C++ program" '*' tests/cxx 'CONSOLE=1 -- 7 "two words"' '' \
 	"$(sed 's|^CONSOLE=1$|HOME=/\nTERM=linux\n&|' "$here/../cxx.out")\\n" 7
 row "clobbers, the kernel's own" '*' tests/clobber-kernel '' '' '' 0
+# thread_local, through the thread pointer that the start-up sets, by a
+# system call on several ABIs.
+row "thread_local" '*' tests/tls '' '' 'tls ok\n' 0
