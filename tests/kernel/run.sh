@@ -45,7 +45,7 @@ row() {
 	case $abi in $2) ;; *) return ;; esac
 	# shellcheck disable=SC2254
 	case $1 in $names) ;; *) return ;; esac
-	files= args=
+	files='' args=''
 	for w in $4; do
 		if [ -f "$build/$w" ]; then files="$files $build/$w" w=/${w##*/}; fi
 		args="$args $w"
