@@ -8,7 +8,10 @@
 # built and with -ffreestanding; the runtime's cases (tests/outside/runtime.cpp)
 # with their output, status and stderr; a C program, in a project of C
 # alone; that operator new does not link; and that the debug information
-# and section table are there. Cross-built users run under the emulator,
+# and section table are there; and, built with Debian's hardening flags for
+# the ABI (dpkg-buildflags) before and after the module's, the C++ program,
+# the stack protector, fortified copies and thread_local. Cross-built users
+# run under the emulator,
 # whose log gives the calls from the program's first instruction on, so
 # without the execve.
 #   users.sh PREFIX SOURCE_DIR MULTIARCH "GCC" "CLANG" [TARGET EMULATOR...]
@@ -100,7 +103,57 @@ runtime() {
 	EOF
 }
 
+# hardened DIR CXX ORDER: programs built with Debian's hardening flags for
+# the ABI, ORDER (before or after) the module's own, and what they do.
+hardened() {
+	mkdir "$1"
+	h=
+	for f in CPPFLAGS CXXFLAGS LDFLAGS; do
+		h="$h $(DEB_HOST_ARCH=$deb dpkg-buildflags --get $f)"
+	done
+	m=$(pkg-config --cflags --libs console-program)
+	[ "$3" = before ] && set -- "$1" "$2" "$h $m" "$h" || set -- "$1" "$2" "$m $h" "$h"
+	# shellcheck disable=SC2086
+	$2 -o "$1/cxx" "$src/tests/cxx.cpp" $3
+	st=0
+	# shellcheck disable=SC2086
+	env -i CONSOLE=1 $emu "$1/cxx" 7 "two words" >"$tmp/out" || st=$?
+	cmp -s "$tmp/out" "$src/tests/cxx.out" && test "$st" = 7 ||
+		fail "$1: C++ program: status $st: $(diff "$src/tests/cxx.out" "$tmp/out")"
+	# shellcheck disable=SC2086
+	$2 -o "$1/tls" "$src/tests/tls.cpp" "$src/tests/tls_other.cpp" $3
+	# shellcheck disable=SC2086
+	test "$($emu "$1/tls")" = "tls ok" || fail "$1: thread_local: $($emu "$1/tls")"
+	# A protector, where the flags ask for one (not on hppa or alpha).
+	case $4 in *-fstack-protector*)
+		# shellcheck disable=SC2086
+		$2 -o "$1/smash" "$src/tests/smash.cpp" $3
+		aborts "$1/smash" "" "*** stack smashing detected ***: terminated" ;;
+	esac
+	# Fortified copies, where the ABI has a C library's headers to fortify.
+	echo '#include <cstring>' | $2 -fsyntax-only -x c++ - 2>/dev/null || return 0
+	# shellcheck disable=SC2086
+	$2 -o "$1/fortified" "$src/tests/outside/fortified.cpp" $3
+	# shellcheck disable=SC2086
+	test "$($emu "$1/fortified")" = "fortified: copied" || fail "$1: fortified: in bounds"
+	# glibc fortifies optimised code alone, and sh4 holds programs to -O0.
+	# shellcheck disable=SC2086
+	echo | $2 $3 -dM -E -x c++ - 2>/dev/null | grep -q __OPTIMIZE__ || return 0
+	aborts "$1/fortified" over "*** buffer overflow detected ***: terminated"
+}
+
+# aborts PROGRAM ARG MESSAGE: it ends by SIGABRT with MESSAGE alone on stderr.
+aborts() {
+	st=0
+	# shellcheck disable=SC2016,SC2086
+	{ sh -c 'exec "$@" 2>"$0"' "$tmp/err" $emu "$1" $2 >/dev/null; } 2>/dev/null || st=$?
+	err=$(grep -v '^qemu: uncaught target signal' "$tmp/err")
+	test "$st;$err" = "134;$3" || fail "$1 $2: status $st: $err"
+}
+
 ulimit -c 0	# a signal's status alone, no core file
+# The ABI's Debian name; where it has none, dpkg-buildflags speaks for the host.
+deb=$(dpkg-architecture -t "$multiarch" -qDEB_HOST_ARCH 2>/dev/null) || deb=$(dpkg --print-architecture)
 export PKG_CONFIG_PATH="$p/lib/$multiarch/pkgconfig"
 for name in gcc clang; do
 	eval "cxx=\$$name"
@@ -163,6 +216,14 @@ for name in gcc clang; do
 		! $cxx -o "$d/new" "$d/new.cpp" $(pkg-config --cflags --libs console-program) \
 			2>"$d/new.err" || fail "$name: operator new linked"
 		grep -q 'operator new(' "$d/new.err" || fail "$name: operator new: $(cat "$d/new.err")"
+	done
+	[ "$name" = clang ] && pkg-config --cflags console-program | grep -q -- -msym32 && continue
+	# After the module's -O0 (sh4), the flags' -O2 would meet the compiler's
+	# miscompile that the -O0 is there for.
+	orders="before after"
+	pkg-config --cflags console-program | grep -q -- -O0 && orders=before
+	for order in $orders; do
+		hardened "$tmp/$name-hardened-$order" "$cxx" "$order"
 	done
 done
 echo "outside users of $p ($multiarch): ok"
