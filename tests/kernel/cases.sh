@@ -28,3 +28,5 @@ row "clobbers, the kernel's own" '*' tests/clobber-kernel '' '' '' 0
 # thread_local, through the thread pointer that the start-up sets, by a
 # system call on several ABIs.
 row "thread_local" '*' tests/tls '' '' 'tls ok\n' 0
+# i386 with no vDSO to call through: its system calls by int $0x80.
+row "i386, no vDSO" 'i386' app/prompt-echo 'vdso32=0' 'hello\n' "${p}hello\nhello\n" 0

@@ -7,6 +7,7 @@
 #                                 build; NAMES: a pattern, for those rows alone
 #   run.sh --cache                where .ci/deps keeps the kernels
 set -u
+trap '' PIPE	# input for an init that died already fails, not this script
 cache=${CONSOLE_KERNELS:-${XDG_CACHE_HOME:-$HOME/.cache}/console-kernels}
 [ "${1:-}" = --cache ] && { echo "$cache"; exit 0; }
 kernel=$1 build=$2 names=${3:-*}
@@ -67,7 +68,7 @@ row() {
 			sleep 0.1
 		done
 		# shellcheck disable=SC2059
-		printf "$5" >&3
+		printf "$5" >&3 2>/dev/null
 	fi
 	wait $pid
 	qst=$?
