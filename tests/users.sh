@@ -78,13 +78,8 @@ runtime() {
 	pure="134;;pure virtual method called|"
 	[ "$2" = clang ] || pure="139;;"
 	while IFS=";" read -r what status out err; do
-		st=0
-		# The shell's own word on a signal goes where stderr goes at the
-		# wait: /dev/null, with the program's own stderr apart.
-		# shellcheck disable=SC2016,SC2086
-		{ sh -c 'exec "$@" 2>"$0"' "$tmp/err" $emu "$1" "$what" >"$tmp/out"; } 2>/dev/null || st=$?
-		# qemu-user adds its own line on a guest's fatal signal.
-		got="$st;$(tr '\n' '|' <"$tmp/out");$(grep -v '^qemu: uncaught target signal' "$tmp/err" | tr '\n' '|')"
+		run "$1" "$what"
+		got="$st;$(tr '\n' '|' <"$tmp/out");$(tr '\n' '|' <"$tmp/err")"
 		test "$got" = "$status;$out;$err" || fail "$1 $what: $got, not $status;$out;$err"
 	done <<-EOF
 		return;3;a2|a1|~global|;
@@ -107,10 +102,6 @@ runtime() {
 # the ABI, ORDER (before or after) the module's own, and what they do.
 hardened() {
 	mkdir "$1"
-	h=
-	for f in CPPFLAGS CXXFLAGS LDFLAGS; do
-		h="$h $(DEB_HOST_ARCH=$deb dpkg-buildflags --get $f)"
-	done
 	m=$(pkg-config --cflags --libs console-program)
 	[ "$3" = before ] && set -- "$1" "$2" "$h $m" "$h" || set -- "$1" "$2" "$m $h" "$h"
 	# shellcheck disable=SC2086
@@ -144,16 +135,32 @@ hardened() {
 
 # aborts PROGRAM ARG MESSAGE: it ends by SIGABRT with MESSAGE alone on stderr.
 aborts() {
-	st=0
-	# shellcheck disable=SC2016,SC2086
-	{ sh -c 'exec "$@" 2>"$0"' "$tmp/err" $emu "$1" $2 >/dev/null; } 2>/dev/null || st=$?
-	err=$(grep -v '^qemu: uncaught target signal' "$tmp/err")
+	# shellcheck disable=SC2086
+	run "$1" $2
+	err=$(cat "$tmp/err")
 	test "$st;$err" = "134;$3" || fail "$1 $2: status $st: $err"
 }
 
+# run PROGRAM [ARG...]: under the emulator, if any, with its stdout in
+# $tmp/out, its stderr in $tmp/err and its status in $st. The shell's own
+# word on a signal goes where stderr goes at the wait: /dev/null, with the
+# program's own stderr apart; and qemu-user's line on a guest's fatal signal
+# is not the program's.
+run() {
+	st=0
+	# shellcheck disable=SC2016,SC2086
+	{ sh -c 'exec "$@" 2>"$0"' "$tmp/err.all" $emu "$@" >"$tmp/out"; } 2>/dev/null || st=$?
+	grep -v '^qemu: uncaught target signal' "$tmp/err.all" >"$tmp/err" || :
+}
+
 ulimit -c 0	# a signal's status alone, no core file
-# The ABI's Debian name; where it has none, dpkg-buildflags speaks for the host.
+# Debian's hardening flags for the ABI's Debian name; where it has none,
+# dpkg-buildflags speaks for the host.
 deb=$(dpkg-architecture -t "$multiarch" -qDEB_HOST_ARCH 2>/dev/null) || deb=$(dpkg --print-architecture)
+h=
+for f in CPPFLAGS CXXFLAGS LDFLAGS; do
+	h="$h $(DEB_HOST_ARCH=$deb dpkg-buildflags --get $f)"
+done
 export PKG_CONFIG_PATH="$p/lib/$multiarch/pkgconfig"
 for name in gcc clang; do
 	eval "cxx=\$$name"
