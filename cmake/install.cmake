@@ -41,7 +41,7 @@ install(FILES $<TARGET_OBJECTS:console_start> RENAME console-start.o
   DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
 install(FILES $<TARGET_OBJECTS:console_lean> RENAME console-lean.o
   DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
-install(FILES runtime/lean.ld RENAME console-lean.ld
+install(FILES runtime/start/lean.ld RENAME console-lean.ld
   DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
 install(EXPORT console NAMESPACE console:: DESTINATION ${cmakedir}
   FILE console-targets.cmake COMPONENT dev)
