@@ -14,16 +14,18 @@ rounds=${1:-11}
 [ $# -eq 0 ] || shift
 out=build/bench/heap
 mkdir -p "$out"
-runtime=1
+heaps=
 for p in default i386; do
 	cmake --preset "$p" >/dev/null
 	cmake --build --preset "$p" --target console_runtime >/dev/null
-	# Until the runtime has a heap, the peers alone.
-	nm "build/$p/runtime/libconsole-program.a" | grep -q ' T malloc$' || runtime=
-	[ -z "$runtime" ] ||
+	# Until a preset's runtime has a heap, its ABI's peers alone.
+	if nm "build/$p/runtime/libconsole-program.a" | grep -q ' T malloc$'; then
 		cmake --build --preset "$p" --target heap-churn heap-map heap-strings heap-one heap-empty >/dev/null
+		heaps="$heaps $p"
+	else
+		echo "ours: left out for $p, its runtime has no malloc"
+	fi
 done
-[ -n "$runtime" ] || echo "ours: left out, the runtime has no malloc"
 cmake --build --preset default --target heap-bench >/dev/null
 sh bench/unpack.sh build/bench/deb musl:i386 musl-dev:i386 dietlibc-dev:i386 \
 	libmimalloc2.0:i386 libjemalloc2:i386 libtcmalloc-minimal4:i386
@@ -34,14 +36,14 @@ progs=
 for abi in x86_64 i386; do
 	m=
 	lib=/usr/lib/x86_64-linux-gnu
-	ours=build/default/bench
+	pre=default
 	if [ $abi = i386 ]; then
 		m="-m32 -idirafter /usr/include/x86_64-linux-gnu"
 		lib=$root/usr/lib/i386-linux-gnu
-		ours=build/i386/bench
+		pre=i386
 	fi
 	for w in churn map strings; do
-		[ -z "$runtime" ] || progs="$progs $abi:$w:ours=$ours/heap-$w"
+		case " $heaps " in *" $pre "*) progs="$progs $abi:$w:ours=build/$pre/bench/heap-$w" ;; esac
 		o=$out/$w-$abi
 		src=$b/$w.cpp
 		cc="g++ $m -O2 -std=c++20 -fno-exceptions -fno-rtti"
@@ -76,9 +78,9 @@ done
 
 # shellcheck disable=SC2086
 build/default/bench/heap-bench "$rounds" "$@" $progs
-[ -n "$runtime" ] || exit 0
 echo
-for p in default i386; do
-	d=build/$p/bench
-	echo "$p: one malloc and one free add $(($(stat -c %s $d/heap-one) - $(stat -c %s $d/heap-empty))) bytes to an empty main"
+for p in $heaps; do
+	one=$(stat -c %s "build/$p/bench/heap-one")
+	empty=$(stat -c %s "build/$p/bench/heap-empty")
+	echo "$p: one malloc and one free, $one bytes: $((one - empty)) over an empty main's $empty"
 done
