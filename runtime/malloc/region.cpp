@@ -50,5 +50,5 @@ span *__console_region_carve()
 	if (!r)
 		return nullptr;
 	r->top += chunk;
-	return reinterpret_cast<span *>(r->top - chunk);
+	return head(r->top - chunk);
 }

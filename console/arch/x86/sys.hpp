@@ -12,7 +12,7 @@ namespace console::sys {
 enum : long { nr_read = 0, nr_write = 1, nr_exit = 60, nr_exit_group = 231 };
 enum : long { nr_brk = 12, nr_getpid = 39, nr_kill = 62 };
 enum : long { nr_mmap = 9, nr_munmap = 11, nr_mremap = 25, nr_madvise = 28, nr_getrandom = 318 };
-constexpr long map_anonymous = 0x20;
+constexpr long map_anonymous = 0x20, madv_dontneed = 4;
 
 inline long call6(long nr, long a, long b, long c, long d, long e, long f)
 {
