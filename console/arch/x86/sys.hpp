@@ -58,9 +58,10 @@ inline long call3(long nr, long a, long b, long c)
 	return r;
 }
 
-// Six arguments take every register but esp, ebp the frame pointer too, and
-// leave none for the entry's address: the number, the sixth argument and the
-// entry go in memory, reached through eax, and ebp is kept on the stack.
+// The number and six arguments take every register but esp, ebp among them,
+// which may be the frame pointer, and leave none for the entry's address: so
+// the number, the sixth argument and the entry go in memory, reached through
+// eax, and ebp is kept on the stack.
 inline long call6(long nr, long a, long b, long c, long d, long e, long f)
 {
 	long k[3] = {nr, f, reinterpret_cast<long>(__console_vsys)};
