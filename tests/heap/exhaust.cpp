@@ -44,7 +44,7 @@ int main(int, char **argv)
 		std::set_new_handler(handler);
 		void *volatile p = operator new(64);
 		console::sprintLF(p ? "new after handler" : "null");
-		p = operator new(64);
+		p = operator new(size_t(1) << 30);
 	} else if (c == 'n') {
 		console::sprintLF(operator new(64, std::nothrow) ? "more" : "null");
 	}
