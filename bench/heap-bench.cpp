@@ -92,6 +92,15 @@ Run once(const std::string &path, const std::string &steps)
 	return r;
 }
 
+// The last minute's, as other users' load bears on the figures even in CPU time.
+std::string load()
+{
+	std::ifstream f("/proc/loadavg");
+	std::string l;
+	f >> l;
+	return l;
+}
+
 std::string ms(double s)
 {
 	char b[32];
@@ -153,10 +162,12 @@ int main(int argc, char **argv)
 	if (bad)
 		return 1;
 
+	std::string load0 = load();
 	auto ratio = interleave(rounds, ours, [&](std::size_t i) {
 		Run r = once(progs[i].path, steps[progs[i].work]);
-		if (r.out != progs[i].out) {
-			std::fprintf(stderr, "%s: printed %s", progs[i].path.c_str(), r.out.c_str());
+		if (!WIFEXITED(r.status) || WEXITSTATUS(r.status) != 0 || r.out != progs[i].out) {
+			std::fprintf(stderr, "%s: status %#x, printed %s", progs[i].path.c_str(), r.status,
+				     r.out.c_str());
 			std::exit(1);
 		}
 		progs[i].cpu.push_back(r.cpu);
@@ -164,7 +175,8 @@ int main(int argc, char **argv)
 		return r.cpu;
 	});
 
-	std::printf("%d interleaved rounds; every build of a workload printed the same:", rounds);
+	std::printf("%d interleaved rounds, load average %s before and %s after; every build of a "
+		    "workload printed the same:", rounds, load0.c_str(), load().c_str());
 	for (auto &l : line)
 		std::printf(" %.*s", static_cast<int>(l.second.size() - 1), l.second.c_str());
 	std::printf("\n\n| workload | ABI | program | CPU time, median | ours / it, median per round "
