@@ -143,5 +143,6 @@ The static library links into ordinary hosted programs. With the entry and
 the runtime that come with it, a C or C++ main() becomes a static program of
 its own with no C library at all: start-up, exit, atexit, abort, assert and
 the memory functions are there. CMake (find_package(console)) and pkg-config
-(console, console-program) files are included.")
+(console, console-program) files are included, and the manual pages
+console(3), for the routines, and console-program(7), for the runtime.")
 include(CPack)
