@@ -49,7 +49,8 @@ grep -q 'console::program-lean: this program has' "$tmp/err" || fail "lean start
 # The pages as man finds them by name, a link page's through its .so.
 for page in prompt-echo console_sprint console-program-lean; do
 	warn=$(LC_ALL=C.UTF-8 MANPATH=$p/share/man man --warnings -E UTF-8 -Tutf8 "$page" 2>&1 >"$tmp/page")
-	test -z "$warn" && col -b <"$tmp/page" | grep -q " $page[ ,]" || fail "man $page: $warn"
+	test -z "$warn" || fail "man $page: $warn"
+	col -b <"$tmp/page" | grep -q " ${page}[ ,]" || fail "man $page: not found"
 done
 
 if [ ! -f "$build/CPackConfig.cmake" ]; then	# no Debian architecture

@@ -32,6 +32,7 @@ done
 done)
 
 # The pages' text with no line breaks, and no escapes that split a name.
+# shellcheck disable=SC2086
 text=$(cat $sources | sed 's/\\&//g; s/\\-/-/g' | tr '\n\t' '  ' | tr -s ' ')
 names=$(for a in "$@"; do
 	# Not an inline function or template the compiler left out of line.
@@ -52,8 +53,9 @@ missing=$(echo "$names" | TEXT=" $text " awk '
 		if (!found)
 			print
 	}')
-test -z "$missing" || fail "named in no page:" $missing
+test -z "$missing" || fail "named in no page: $(echo "$missing" | tr '\n' ' ')"
 for r in $("$nm" --defined-only -g "$routines" | awk '$3 ~ /^console_/ {print $3}'); do
 	test -f "$man/man3/$r.3.gz" || fail "no page man3/$r.3"
 done
-echo "pages: $(ls "$man/man3" "$man/man7" | grep -c gz) render clean, every symbol documented"
+set -- "$man"/man3/*.gz "$man"/man7/*.gz
+echo "pages: $# render clean, every symbol documented"
