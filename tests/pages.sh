@@ -1,11 +1,11 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# The man pages: each renders with no warning from groff or man, and parses
-# for whatis; each link page renders as the page it names. Then every global
-# symbol that the libraries and objects define is named in a page (C++ names
-# demangled, without their parameters; the runtime's own __console_ names,
-# out-of-line copies of inline functions and i386's pc thunks aside), and
-# every routine has a page of its own name.
+# The man pages: each renders with no warning from groff, mandoc or man,
+# and parses for whatis; each link page renders as the page it names. Then
+# every global symbol that the libraries and objects define is named in a
+# page (C++ names demangled, without their parameters; the runtime's own
+# __console_ names, out-of-line copies of inline functions and i386's pc
+# thunks aside), and every routine has a page of its own name.
 #   pages.sh SOURCE_DIR MAN_DIR NM LIBCONSOLE ARCHIVE_OR_OBJECT...
 set -eu
 src=$1 man=$2 nm=$3 routines=$4
@@ -14,13 +14,15 @@ fail() { echo "$*"; exit 1; }
 export LC_ALL=C.UTF-8 MANWIDTH=120
 sources="$src/app/prompt-echo.1 $src/console/console.3 $src/runtime/console-program.7"
 
+command -v mandoc >/dev/null || fail "no mandoc to lint the pages with (.ci/deps installs it)"
 for f in $sources; do
-	warn=$(groff -ww -k -mandoc -Tutf8 -z "$f" 2>&1)
+	warn=$({ groff -ww -k -mandoc -Tutf8 -z "$f" && mandoc -T lint -W warning "$f"; } 2>&1) ||
+		fail "$f: $warn"
 	test -z "$warn" || fail "$f: $warn"
 done
 # As lintian runs man: from the tree's top, so that .so finds its page.
 (cd "$man" && for f in man3/*.gz man7/*.gz; do
-	out=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$f" 2>&1 >/dev/null)
+	out=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$f" 2>&1 >/dev/null) || fail "$f: $out"
 	test -z "$out" || fail "$f: $out"
 	if [ "$(zcat "$f" | grep -c '^\.so ')" = 1 ]; then
 		to=$(zcat "$f" | sed -n 's/^\.so //p')
