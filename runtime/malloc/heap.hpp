@@ -263,6 +263,7 @@ struct place {
 inline size_t find(const void *p, const char *fn, place &w)
 {
 	w.i = 0;
+	w.b = nullptr;
 	w.r = region_of(p);
 	if (!w.r) {
 		w.b = __console_big_find(p);
