@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SuperH (SH-3 and SH-4, 32-bit) system-call entry: trapa #0x10 plus the
 // number of arguments, number in r3, arguments in r4-r7, r0 and r1, result
-// in r0, -errno on failure. The kernel saves r0-r15, pr, gbr, mach, macl and sr on
-// entry and restores them all but r0 on the way out: nothing else changes.
+// in r0, -errno on failure. The kernel saves r0-r15, pr, gbr, mach, macl and
+// sr on entry and restores them all but r0 on the way out: nothing else
+// changes.
 #pragma once
 
 #if !defined(__sh__) || defined(__SH5__)
