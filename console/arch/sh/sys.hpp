@@ -16,7 +16,8 @@ enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 252 };
 enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 // 90, old_mmap, takes its six arguments in registers here, and its offset
 // in bytes, as mmap does elsewhere.
-enum : long { nr_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 219, nr_getrandom = 373 };
+enum : long { nr_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 219 };
+enum : long { nr_getrandom = 373 };
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 inline long call3(long nr, long a, long b, long c)
