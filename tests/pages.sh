@@ -4,8 +4,9 @@
 # and parses for whatis; each link page renders as the page it names. Then
 # every global symbol that the libraries and objects define is named in a
 # page (C++ names demangled, without their parameters; the runtime's own
-# __console_ names, out-of-line copies of inline functions and i386's pc
-# thunks aside), and every routine has a page of its own name.
+# __console_ names, out-of-line copies of inline functions and the PIC
+# thunks of i386 and SPARC aside), and every routine has a page of its own
+# name.
 #   pages.sh SOURCE_DIR MAN_DIR NM LIBCONSOLE ARCHIVE_OR_OBJECT...
 set -eu
 src=$1 man=$2 nm=$3 routines=$4
@@ -40,7 +41,7 @@ names=$(for a in "$@"; do
 	# Not an inline function or template the compiler left out of line.
 	"$nm" --defined-only -g "$a" | awk 'NF == 3 && !($2 ~ /^[VW]$/ && $3 ~ /^_Z/) {print $3}'
 done | c++filt | sed 's/^vtable for //; s/(.*//' | sort -u |
-	grep -v -e '^__console_' -e '^__x86\.get_pc_thunk\.')	# i386 PIC's, the compiler's own
+	grep -v -e '^__console_' -e '^__x86\.get_pc_thunk\.' -e '^__sparc_get_pc_thunk\.')	# PIC's, the compiler's own
 missing=$(echo "$names" | TEXT=" $text " awk '
 	{
 		# Bounded by a character that no C or C++ name takes.
