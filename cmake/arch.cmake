@@ -83,3 +83,19 @@ set(CONSOLE_HELPERS)
 if(EXISTS "${libgcc}" AND (NOT CMAKE_CROSSCOMPILING OR EXISTS /usr/${console_triplet}/lib))
   set(CONSOLE_HELPERS gcc)
 endif()
+
+# The toolchain's own C++ run-time for this ABI, where it has one: the
+# library, its ABI support and the unwinder, linked as they are. Programs
+# of their own then take exceptions and RTTI; where there is none, they are
+# built without either.
+set(CONSOLE_CXXRT)
+if(CONSOLE_HELPERS)
+  set(CONSOLE_CXXRT stdc++ supc++ gcc_eh)
+  foreach(l ${CONSOLE_CXXRT})
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags}
+      -print-file-name=lib${l}.a OUTPUT_VARIABLE f OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(NOT IS_ABSOLUTE "${f}")
+      set(CONSOLE_CXXRT)
+    endif()
+  endforeach()
+endif()

@@ -5,6 +5,7 @@
 // past the block's start it points; below, what the TCB keeps under the
 // block; tcb, variant II's TCB from it on; guard, the canary's offset from
 // it, or 0), and the stack protector's canary.
+#include "elf.hpp"
 #include "runtime.hpp"
 #include "tp.hpp"
 
@@ -13,21 +14,10 @@ extern "C" [[gnu::weak]] unsigned long __stack_chk_guard;
 
 namespace {
 
-using ulong = unsigned long;
+using elf::phdr;
+using elf::ulong;
 
-// An ELF program header, in the word size of the ABI.
-#if __SIZEOF_POINTER__ == 8
-struct phdr {
-	unsigned type, flags;
-	ulong offset, vaddr, paddr, filesz, memsz, align;
-};
-#else
-struct phdr {
-	ulong type, offset, vaddr, paddr, filesz, memsz, flags, align;
-};
-#endif
-
-constexpr ulong at_phdr = 3, at_phnum = 5, at_random = 25, pt_tls = 7;
+constexpr ulong at_phdr = 3, at_phnum = 5, at_random = 25;
 
 inline ulong up(ulong v, ulong a)
 {
@@ -56,7 +46,7 @@ ulong __console_tls(char **envp, char *p)
 			__builtin_memcpy(&canary, reinterpret_cast<const void *>(a[1]), sizeof canary);
 	}
 	for (; n; --n, ++ph)
-		if (ph->type == pt_tls)
+		if (ph->type == elf::pt_tls)
 			tls = ph;
 	// The first byte zero, as glibc has it, stops a string copy at it.
 	*reinterpret_cast<char *>(&canary) = 0;
