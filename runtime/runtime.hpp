@@ -47,14 +47,14 @@ extern const fini_fn *__console_fini_next;
 // An array's bounds as the linker gave them. Where an address must be even
 // (s390's larl), they are read from a table instead: an empty array's
 // bounds are wherever the linker stands, an odd address too.
-template <class T> struct span {
+template <class T> struct bounds_t {
 	const T *begin, *end;
 };
 
-template <class T> inline span<T> bounds(const span<T> &table)
+template <class T> inline bounds_t<T> bounds(const bounds_t<T> &table)
 {
 #ifdef CONSOLE_BOUNDS_FROM_TABLE
-	const span<T> *t = &table;
+	const bounds_t<T> *t = &table;
 	asm("" : "+r"(t));	// read, not folded back into address loads
 	return *t;
 #else

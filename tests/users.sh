@@ -7,7 +7,7 @@
 # environment, static constructors and destructors, helpers and status, as
 # built and with -ffreestanding; the runtime's cases (tests/outside/runtime.cpp)
 # with their output, status and stderr; a C program, in a project of C
-# alone; that operator new does not link; and that the debug information
+# alone, its line from the heap; and that the debug information
 # and section table are there; and, built with Debian's hardening flags for
 # the ABI (dpkg-buildflags) before and after the module's, the C++ program,
 # the stack protector, fortified copies and thread_local. Cross-built users
@@ -93,7 +93,8 @@ runtime() {
 		virtual;0;16|~square|a2|a1|~global|;
 		pure;$pure
 		deleted;134;;deleted virtual method called|
-		delete;134;null|;
+		delete;134;null|;free(): invalid pointer|
+		heap;134;heap ok|handler|;operator new: out of memory|
 		mem;0;mem ok|a2|a1|~global|;
 	EOF
 }
@@ -216,13 +217,6 @@ for name in gcc clang; do
 			$(pkg-config --cflags --libs console-program)
 		check "$d/pc" "$name"
 
-		# There is no heap: a new is a link error that names it.
-		[ "$opt" = O0 ] || continue
-		echo 'int main() { return *new int(3); }' >"$d/new.cpp"
-		# shellcheck disable=SC2046,SC2086
-		! $cxx -o "$d/new" "$d/new.cpp" $(pkg-config --cflags --libs console-program) \
-			2>"$d/new.err" || fail "$name: operator new linked"
-		grep -q 'operator new(' "$d/new.err" || fail "$name: operator new: $(cat "$d/new.err")"
 	done
 	[ "$name" = clang ] && pkg-config --cflags console-program | grep -q -- -msym32 && continue
 	# After the module's -O0 (sh4), the flags' -O2 would meet the compiler's

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "new.hpp"
 
-void operator delete(void *p, std::size_t, std::align_val_t) noexcept
+void operator delete(void *p, std::size_t, std::align_val_t a) noexcept
 {
-	::operator delete(p);
+	::operator delete(p, a);
 }

@@ -1,11 +1,16 @@
 /* SPDX-License-Identifier: MIT */
-/* A C program of its own: reads a number and writes its double, registers
-   a handler, and ends by exit with the status that its argument names. */
+/* A C program of its own: reads a number, into a line from the heap, and
+   writes its double, registers a handler, and ends by exit with the status
+   that its argument names. */
 #include <console/console.h>
 
 #if __has_include(<stdlib.h>)
 #include <stdlib.h>
 #else
+typedef __SIZE_TYPE__ size_t;
+void *calloc(size_t, size_t);
+void *realloc(void *, size_t);
+void free(void *);
 int atexit(void (*)(void));
 __attribute__((__noreturn__)) void exit(int);
 #endif
@@ -17,12 +22,14 @@ static void bye(void)
 
 int main(int argc, char **argv)
 {
-	char line[12] = {0};
-	if (atexit(bye))
+	char *line = calloc(3, 4);
+	if (!line || atexit(bye))
 		return 1;
-	console_sread(line, sizeof line - 1);
+	console_sread(line, 11);
+	line = realloc(line, 4096);
 	console_sprint("twice: ");
 	console_iprintLF(2 * console_atoi(line));
+	free(line);
 	console_iprintLF((uint32_t)console_slen("four"));
 	exit(argc > 1 ? (int)console_atoi(argv[1]) : 0);
 }

@@ -31,7 +31,17 @@ size_t strlen(const char *) noexcept;
 #define assert(e) ((e) ? (void)0 : __assert_fail(#e, __FILE__, __LINE__, __PRETTY_FUNCTION__))
 namespace std {
 enum class align_val_t : size_t {};
-}
+struct nothrow_t {
+	explicit nothrow_t() = default;
+};
+extern const nothrow_t nothrow;
+using new_handler = void (*)();
+new_handler set_new_handler(new_handler) noexcept;
+} // namespace std
+void *operator new(size_t, const std::nothrow_t &) noexcept;
+void *operator new(size_t, std::align_val_t);
+void *malloc(size_t) noexcept;
+void free(void *) noexcept;
 #endif
 extern "C" [[noreturn]] void _exit(int);
 
@@ -237,6 +247,29 @@ const Case cases[] = {
 		return 0;
 	}},
 	{"mem", [] { return mem(), 0; }},
+	{"heap", [] {
+		struct alignas(256) wide {
+			char c[256];
+		};
+		int *one = new int(3), *many = new int[1000]();
+		wide *w = new wide;
+		void *m = malloc(100);
+		volatile size_t huge = ~size_t(0) / 2;
+		bool ok = *one == 3 && !many[999] && !(reinterpret_cast<unsigned long>(w) % 256) && m &&
+			  !operator new(huge, std::nothrow);
+		delete one;
+		delete[] many;
+		delete w;
+		free(m);
+		line(ok ? "heap ok" : "heap wrong");
+		// Once, then no handler is left: the end.
+		std::set_new_handler([] {
+			line("handler");
+			std::set_new_handler(nullptr);
+		});
+		void *volatile p = operator new[](huge);
+		return p ? 1 : 0;
+	}},
 };
 
 } // namespace

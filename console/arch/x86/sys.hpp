@@ -11,6 +11,19 @@ namespace console::sys {
 #if defined(__x86_64__) && defined(__LP64__)
 enum : long { nr_read = 0, nr_write = 1, nr_exit = 60, nr_exit_group = 231 };
 enum : long { nr_brk = 12, nr_getpid = 39, nr_kill = 62 };
+enum : long { nr_mmap = 9, nr_munmap = 11, nr_mremap = 25, nr_madvise = 28, nr_getrandom = 318 };
+constexpr long map_anonymous = 0x20;
+
+inline long call6(long nr, long a, long b, long c, long d, long e, long f)
+{
+	long r;
+	register long r10 asm("r10") = d;
+	register long r8 asm("r8") = e;
+	register long r9 asm("r9") = f;
+	asm volatile("syscall" : "=a"(r) : "a"(nr), "D"(a), "S"(b), "d"(c), "r"(r10), "r"(r8), "r"(r9)
+		     : "rcx", "r11", "memory");
+	return r;
+}
 
 inline long call3(long nr, long a, long b, long c)
 {

@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "heap.hpp"
+
+heap::state __console_heap;

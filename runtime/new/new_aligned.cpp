@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include "new.hpp"
+
+void *operator new(std::size_t n, std::align_val_t a)
+{
+	return __console_new(n, std::size_t(a), false);
+}
