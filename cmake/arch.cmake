@@ -88,12 +88,15 @@ endif()
 # library, its ABI support and the unwinder, linked as they are. Programs
 # of their own then take exceptions and RTTI; where there is none, they are
 # built without either.
+# CONSOLE_CXXRT_FILES: their archives, and libgcc's.
 set(CONSOLE_CXXRT)
+set(CONSOLE_CXXRT_FILES ${libgcc})
 if(CONSOLE_HELPERS)
   set(CONSOLE_CXXRT stdc++ supc++ gcc_eh)
   foreach(l ${CONSOLE_CXXRT})
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags}
       -print-file-name=lib${l}.a OUTPUT_VARIABLE f OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    list(APPEND CONSOLE_CXXRT_FILES ${f})
     if(NOT IS_ABSOLUTE "${f}")
       set(CONSOLE_CXXRT)
     endif()
