@@ -16,6 +16,7 @@ $nm -P -A "$rt" "$@" 2>/dev/null | awk -v rt="$rt" '
 # each member has, and what the toolchain archives ask for strongly.
 {
 	m = $1; sym = $2; t = $3; ours = index(m, rt "[") == 1
+	if (sym ~ /^__x86\.get_pc_thunk\./) next	# one per link, by its COMDAT group
 	if (t ~ /^[TDRBGS]$/) {
 		n[m]++
 		if (ours) { owner[sym] = m; mine[m, sym] = 1 } else of[m] = of[m] " " sym

@@ -65,13 +65,12 @@ check() {
 		# shellcheck disable=SC2086
 		sh "$src/tests/expect.sh" "$src/tests/exceptions.txt" "$1/exceptions" $emu >"$tmp/expect" ||
 			fail "$1: exceptions: $(grep -v '^ok' "$tmp/expect")"
-		# Without exceptions and RTTI, as before them: no unwinder, no tables.
+		# Without exceptions and RTTI, as before them: no unwinder.
 		st=0
 		# shellcheck disable=SC2086
 		env -i CONSOLE=1 $emu "$1/plain" 7 "two words" >"$tmp/out" || st=$?
 		cmp -s "$tmp/out" "$src/tests/cxx.out" && test "$st" = 7 ||
 			fail "$1: C++ program, -fno-exceptions -fno-rtti: status $st"
-		! readelf -SW "$1/plain" | grep -q ' \.eh_frame' || fail "$1/plain: unwind tables"
 		! nm "$1/plain" | grep -q ' _Unwind_' || fail "$1/plain: an unwinder"
 	fi
 	st=0

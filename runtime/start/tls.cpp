@@ -9,6 +9,9 @@
 #include "runtime.hpp"
 #include "tp.hpp"
 
+char *__console_tls_block;
+const unsigned long *__console_auxv;
+
 // Defined only where the stack protector's member is linked.
 extern "C" [[gnu::weak]] unsigned long __stack_chk_guard;
 
@@ -35,6 +38,7 @@ ulong __console_tls(char **envp, char *p)
 	using namespace console::tp;
 	while (*envp++) {
 	}
+	__console_auxv = reinterpret_cast<const ulong *>(envp);
 	const phdr *ph = nullptr, *tls = nullptr;
 	ulong n = 0, canary = 0;
 	for (const ulong *a = reinterpret_cast<const ulong *>(envp); *a; a += 2) {
@@ -70,6 +74,7 @@ ulong __console_tls(char **envp, char *p)
 		end = tp + tcb;
 	}
 	__builtin_memset(p, 0, end - base);
+	__console_tls_block = reinterpret_cast<char *>(block);
 	if (tls)
 		__builtin_memcpy(reinterpret_cast<void *>(block),
 			reinterpret_cast<const void *>(tls->vaddr), tls->filesz);
