@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// An entry of the auxiliary vector, as libgcc asks for the processor's
-// features (AArch64's atomics): 0 and ENOENT where there is none.
+// An entry of the auxiliary vector, where the family keeps it (tp.hpp), as
+// libgcc asks for the processor's features: 0 and ENOENT where there is none.
 #include "runtime.hpp"
+#include "tp.hpp"
 
+#ifdef CONSOLE_AUXV
 extern "C" int *__errno_location();
 
 extern "C" unsigned long __getauxval(unsigned long type)
@@ -13,3 +15,4 @@ extern "C" unsigned long __getauxval(unsigned long type)
 	*__errno_location() = 2;
 	return 0;
 }
+#endif

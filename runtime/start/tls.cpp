@@ -9,8 +9,12 @@
 #include "runtime.hpp"
 #include "tp.hpp"
 
+#ifdef CONSOLE_TLS_GET_ADDR
 char *__console_tls_block;
+#endif
+#ifdef CONSOLE_AUXV
 const unsigned long *__console_auxv;
+#endif
 
 // Defined only where the stack protector's member is linked.
 extern "C" [[gnu::weak]] unsigned long __stack_chk_guard;
@@ -38,7 +42,9 @@ ulong __console_tls(char **envp, char *p)
 	using namespace console::tp;
 	while (*envp++) {
 	}
+#ifdef CONSOLE_AUXV
 	__console_auxv = reinterpret_cast<const ulong *>(envp);
+#endif
 	const phdr *ph = nullptr, *tls = nullptr;
 	ulong n = 0, canary = 0;
 	for (const ulong *a = reinterpret_cast<const ulong *>(envp); *a; a += 2) {
@@ -74,7 +80,9 @@ ulong __console_tls(char **envp, char *p)
 		end = tp + tcb;
 	}
 	__builtin_memset(p, 0, end - base);
+#ifdef CONSOLE_TLS_GET_ADDR
 	__console_tls_block = reinterpret_cast<char *>(block);
+#endif
 	if (tls)
 		__builtin_memcpy(reinterpret_cast<void *>(block),
 			reinterpret_cast<const void *>(tls->vaddr), tls->filesz);
