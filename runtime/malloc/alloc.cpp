@@ -14,6 +14,8 @@ void *__console_alloc(size_t n, size_t a)
 		for (int c = class_of(n); c < classes; c++) {
 			if (class_size(c) & (a - 1))
 				continue;
+			if (void *p = a <= 16 ? pop(c) : nullptr)
+				return p;
 			span *s = h().cur[c];
 			if (void *p = s ? take(s) : nullptr)
 				return p;
@@ -23,7 +25,7 @@ void *__console_alloc(size_t n, size_t a)
 	}
 	if (n <= medium_max && a <= run_head) {
 		int o = 0;
-		while ((span_bytes << o) - run_head < n)
+		while ((span_bytes << o) - stagger_max - run_head < n)
 			o++;
 		span *s = __console_run_take(o);
 		if (!s)

@@ -21,7 +21,10 @@ constexpr uptr chunk = span_bytes << (orders - 1);
 constexpr size_t small_max = 16384;
 constexpr int classes = 36;
 constexpr size_t run_head = 64;	// ahead of a medium block
-constexpr size_t medium_max = chunk - run_head;
+// A span's records lie 64 bytes times its number modulo 64 into it, so that
+// not all of them fall into one set of the caches.
+constexpr size_t stagger_max = 63 * 64;
+constexpr size_t medium_max = chunk - stagger_max - run_head;
 enum : unsigned char { run_used = classes, run_free };
 
 // A free or never used slot: the next free one, and its check.
@@ -35,7 +38,7 @@ struct span {
 	unsigned char kind;	// size class, run_used or run_free
 	unsigned char order;	// a run's: log2 of its spans
 	bool listed;		// in its class's list of spans with room
-	u32 size, recip, n, bump, used;
+	u32 size, recip, n, bump, used;	// used: not on its free list
 	char *base;		// the first slot
 	slot *free;
 	span *next, *prev;	// in avail[kind] or in runs[order]
@@ -54,8 +57,18 @@ struct region {
 	bool brk;		// the program break's, which may grow in place
 };
 
+// A class's blocks freed last, given out again first, while still in the
+// caches: free, with their records, but still counted as used by their
+// spans, which stay.
+struct bin {
+	slot *head;
+	u32 n;
+};
+constexpr u32 bin_max = 32;
+
 struct state {
 	uptr secret;
+	bin bins[classes];
 	span *cur[classes];	// where a class allocates from
 	span *avail[classes];	// the class's other spans with room
 	span *runs[orders];	// free runs, by order
@@ -86,9 +99,19 @@ inline u32 class_size(int c)
 	return u32(5 + (c - 8) % 4) << (b - 2);
 }
 
+inline span *head(uptr base)
+{
+	return reinterpret_cast<span *>(base + (base >> 10 & stagger_max));
+}
+
+inline uptr base_of(const span *s)
+{
+	return addr(s) & ~(span_bytes - 1);
+}
+
 inline span *span_of(const void *p)
 {
-	return reinterpret_cast<span *>(addr(p) & ~(span_bytes - 1));
+	return head(addr(p) & ~(span_bytes - 1));
 }
 
 } // namespace heap
@@ -103,6 +126,8 @@ void *__console_map(heap::size_t n);
 void __console_unmap(void *p, heap::size_t n);
 void *__console_remap(void *p, heap::size_t n, heap::size_t to);
 void __console_random(void *p, heap::size_t n);
+// The pages of [p, p + n) back to the kernel, zeroed when next touched.
+void __console_forget(void *p, heap::size_t n);
 
 // A span for class c to allocate from, or null; it becomes the class's cur.
 heap::span *__console_span_refill(int c);
@@ -169,30 +194,59 @@ inline bool given(const span *s, u32 i)
 	return s->bits[i >> 5] >> (i & 31) & 1;
 }
 
+inline void mark(span *s, u32 i)
+{
+	s->bits[i >> 5] ^= 1u << (i & 31);
+}
+
+// A free slot's records.
+inline void seal_slot(slot *q, slot *next)
+{
+	q->next = next;
+	q->check = seal(q, next);
+}
+
+inline slot *unseal(slot *p)
+{
+	if (p->check != seal(p, p->next))
+		__console_heap_die("malloc", "memory corruption");
+	return p->next;
+}
+
 // A slot of s, or null where s is full.
 inline void *take(span *s)
 {
 	slot *p = s->free;
 	u32 i;
 	if (p) {
-		if (p->check != seal(p, p->next))
-			__console_heap_die("malloc", "memory corruption");
-		s->free = p->next;
+		s->free = unseal(p);
 		i = index(s, addr(p) - addr(s->base));
 	} else if (s->bump < s->n) {
 		i = s->bump++;
 		p = slot_at(s, i);
 		// The next slot's records, which a write past this one would reach.
 		if (i + 1 < s->n) {
-			slot *q = slot_at(s, i + 1);
-			q->next = nullptr;
-			q->check = seal(q, nullptr);
+			seal_slot(slot_at(s, i + 1), nullptr);
 		}
 	} else {
 		return nullptr;
 	}
-	s->bits[i >> 5] |= 1u << (i & 31);
+	mark(s, i);
 	s->used++;
+	return p;
+}
+
+// A block from class c's cache, or null.
+inline void *pop(int c)
+{
+	bin &b = h().bins[c];
+	slot *p = b.head;
+	if (p) {
+		b.head = unseal(p);
+		b.n--;
+		span *s = span_of(p);
+		mark(s, index(s, addr(p) - addr(s->base)));
+	}
 	return p;
 }
 
@@ -235,17 +289,18 @@ inline size_t find(const void *p, const char *fn, place &w)
 				__console_heap_die(fn, "invalid next size");
 			return n;
 		}
-		next = addr(s) + span_bytes;
+		next = base_of(s) + span_bytes;
 	} else {
 		if (addr(p) != addr(s) + run_head)
 			__console_heap_die(fn, "invalid pointer");
 		if (s->kind != run_used)
 			__console_heap_die(fn, "double free detected");
-		n = (span_bytes << s->order) - run_head;
-		next = addr(s) + (span_bytes << s->order);
+		// Up to the next span's records, which a write past it reaches.
+		next = base_of(s) + (span_bytes << s->order);
+		n = (next < w.r->top ? addr(head(next)) : next) - addr(p);
 	}
 	// The span after it, where there is one: its check comes first.
-	if (next < w.r->top && reinterpret_cast<span *>(next)->check != seal(reinterpret_cast<void *>(next), nullptr))
+	if (next < w.r->top && head(next)->check != seal(head(next), nullptr))
 		__console_heap_die(fn, "invalid next size");
 	return n;
 }

@@ -6,9 +6,6 @@ using namespace heap;
 // n bytes at 16-byte alignment, or null.
 extern "C" void *malloc(size_t n)
 {
-	if (n <= small_max)
-		if (span *s = h().cur[class_of(n)])
-			if (void *p = take(s))
-				return p;
-	return __console_alloc(n, 16);
+	void *p = n <= small_max ? pop(class_of(n)) : nullptr;
+	return p ? p : __console_alloc(n, 16);
 }

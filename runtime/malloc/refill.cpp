@@ -6,7 +6,7 @@ using namespace heap;
 // A span of its own for class c: the slots at its end, their bits before.
 static void cut(span *s, int c)
 {
-	constexpr u32 head = __builtin_offsetof(span, bits);
+	u32 head = u32(addr(s) - base_of(s) + __builtin_offsetof(span, bits));
 	u32 size = class_size(c), n = u32(span_bytes - head) / size;
 	while (head + (n + 31) / 32 * 4 + n * size > span_bytes)
 		n--;
@@ -17,7 +17,7 @@ static void cut(span *s, int c)
 	s->bump = s->used = 0;
 	s->free = nullptr;
 	s->listed = false;
-	s->base = reinterpret_cast<char *>(s) + span_bytes - n * size;
+	s->base = reinterpret_cast<char *>(base_of(s) + span_bytes - n * size);
 	__builtin_memset(s->bits, 0, (n + 31) / 32 * 4);
 }
 

@@ -13,13 +13,14 @@ static region *add(uptr lo, uptr end, bool brk)
 	return r;
 }
 
-// Room for another 1 MiB: the break, grown in place where the last region
+// Room for another 1 MiB, at a span's multiple (buddies pair by their offset
+// from their region's start): the break, grown in place where the last region
 // ends at it, or from wherever something else left it; else a mapping,
 // each larger than the last, so that the table lasts.
 static region *grow(region *last)
 {
 	uptr b = uptr(__console_brk(0));
-	uptr lo = (b + chunk - 1) & ~(chunk - 1);
+	uptr lo = (b + span_bytes - 1) & ~(span_bytes - 1);
 	bool on = last && last->brk && last->end == b;
 	uptr to = (on ? b : lo) + chunk;
 	if (to > b && uptr(__console_brk(long(to))) == to) {
@@ -30,12 +31,12 @@ static region *grow(region *last)
 	}
 	int k = h().nregions + 2;
 	size_t n = chunk << (k < 10 ? k : 10);
-	void *m = __console_map(n + chunk);
+	void *m = __console_map(n + span_bytes);
 	if (!m)
-		m = __console_map((n = chunk) + chunk);
+		m = __console_map((n = chunk) + span_bytes);
 	if (!m)
 		return nullptr;
-	lo = (addr(m) + chunk - 1) & ~(chunk - 1);
+	lo = (addr(m) + span_bytes - 1) & ~(span_bytes - 1);
 	return add(lo, lo + n, false);
 }
 
@@ -50,5 +51,5 @@ span *__console_region_carve()
 	if (!r)
 		return nullptr;
 	r->top += chunk;
-	return reinterpret_cast<span *>(r->top - chunk);
+	return head(r->top - chunk);
 }

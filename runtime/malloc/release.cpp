@@ -11,11 +11,16 @@ void __console_release(void *p, const char *fn)
 	if (!w.r) {
 		__console_big_free(w.b);
 	} else if (s->kind < classes) {
-		s->bits[w.i >> 5] &= ~(1u << (w.i & 31));
-		slot *q = static_cast<slot *>(p);
-		q->next = s->free;
-		q->check = seal(q, q->next);
-		s->free = q;
+		mark(s, w.i);
+		bin &b = h().bins[s->kind];
+		if (b.n < bin_max) {
+			seal_slot(static_cast<slot *>(p), b.head);
+			b.head = static_cast<slot *>(p);
+			b.n++;
+			return;
+		}
+		seal_slot(static_cast<slot *>(p), s->free);
+		s->free = static_cast<slot *>(p);
 		// A span with nothing given out goes back, but for the one that
 		// its class allocates from; one with room again is listed.
 		bool cur = h().cur[s->kind] == s;
@@ -26,6 +31,10 @@ void __console_release(void *p, const char *fn)
 			s->listed = true;
 		}
 	} else {
+		// A large run's pages go back to the kernel, but for its first span's.
+		if (s->order >= 3)
+			__console_forget(reinterpret_cast<void *>(base_of(s) + span_bytes),
+				(span_bytes << s->order) - span_bytes);
 		__console_run_give(s);
 	}
 }

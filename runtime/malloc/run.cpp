@@ -31,7 +31,7 @@ span *__console_run_take(int o)
 	}
 	while (j > o) {
 		--j;
-		give(reinterpret_cast<span *>(addr(s) + (span_bytes << j)), j);
+		give(head(base_of(s) + (span_bytes << j)), j);
 	}
 	s->check = seal(s, nullptr);
 	s->order = static_cast<unsigned char>(o);
@@ -43,8 +43,8 @@ void __console_run_give(span *s)
 	region *r = region_of(s);
 	int o = s->order;
 	for (; o < orders - 1; o++) {
-		uptr b = r->lo + ((addr(s) - r->lo) ^ (span_bytes << o));
-		span *t = reinterpret_cast<span *>(b);
+		uptr b = r->lo + ((base_of(s) - r->lo) ^ (span_bytes << o));
+		span *t = head(b);
 		if (b >= r->top || t->check != seal(t, nullptr) || t->kind != run_free || t->order != o)
 			break;
 		unlink(h().runs[o], t);

@@ -30,5 +30,6 @@ new_handler set_new_handler(new_handler) noexcept;
 
 void *operator new(size_t, std::align_val_t);
 void *operator new(size_t, const std::nothrow_t &) noexcept;
+void *operator new(size_t);
 void operator delete(void *, size_t) noexcept;
 void operator delete(void *, std::align_val_t) noexcept;

@@ -117,6 +117,7 @@ void make(live &b)
 		if (posix_memalign(&p, b.align, b.n))
 			p = nullptr;
 		break;
+#ifndef HEAP_HOSTED	// where operator new is the C++ library's
 	case 3: p = operator new(b.n); b.how = 1; break;
 	case 4: p = operator new[](b.n); b.how = 2; break;
 	case 5:
@@ -124,6 +125,7 @@ void make(live &b)
 		p = operator new(b.n, std::align_val_t(b.align));
 		b.how = 3;
 		break;
+#endif
 	default: p = malloc(b.n); break;
 	}
 	if (!p)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Alpha system-call entry: callsys (call_pal 0x83), number in v0 ($0),
-// arguments in a0, a1, a2 ($16-$18); result in v0, a positive errno when the
+// arguments in a0-a5 ($16-$21); result in v0, a positive errno when the
 // kernel sets a3 ($19). The kernel holds callsys to a procedure call's rules:
 // it may clobber $1-$8, $22-$25, pv ($27) and at ($28), a4 ($20) carries a
 // second result (pipe), and the argument registers count as lost, as a
@@ -15,6 +15,8 @@ namespace console::sys {
 
 enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 405 };
 enum : long { nr_brk = 17, nr_getpid = 20 /* getxpid */, nr_kill = 37 };
+enum : long { nr_mmap = 71, nr_munmap = 73, nr_mremap = 341, nr_madvise = 75, nr_getrandom = 511 };
+enum : long { map_anonymous = 0x10, madv_dontneed = 6, map_shift = 0 };
 
 // A test build writes over every register the kernel may clobber, as a real
 // kernel may and qemu-user does not, so that a clobber missing below shows.
@@ -42,6 +44,23 @@ inline long call3(long nr, long a, long b, long c)
 		     : "+r"(v0), "=r"(a3), "+r"(a0), "+r"(a1), "+r"(a2)
 		     :
 		     : "$1", "$2", "$3", "$4", "$5", "$6", "$7", "$8", "$20", "$21",
+		       "$22", "$23", "$24", "$25", "$27", "$28", "memory");
+	return a3 ? -v0 : v0;
+}
+
+inline long call6(long nr, long a, long b, long c, long d, long e, long f)
+{
+	register long v0 asm("$0") = nr;
+	register long a0 asm("$16") = a;
+	register long a1 asm("$17") = b;
+	register long a2 asm("$18") = c;
+	register long a3 asm("$19") = d;
+	register long a4 asm("$20") = e;
+	register long a5 asm("$21") = f;
+	asm volatile("callsys" CONSOLE_ALPHA_TRASH
+		     : "+r"(v0), "+r"(a3), "+r"(a0), "+r"(a1), "+r"(a2), "+r"(a4), "+r"(a5)
+		     :
+		     : "$1", "$2", "$3", "$4", "$5", "$6", "$7", "$8",
 		       "$22", "$23", "$24", "$25", "$27", "$28", "memory");
 	return a3 ? -v0 : v0;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // 32-bit ARM EABI system-call entry, any float ABI or byte order: number in
-// r7, arguments in r0, r1, r2, result in r0. In Thumb code r7 is the frame
-// pointer, so it is swapped in and out by hand rather than bound.
+// r7, arguments in r0-r5, result in r0; the kernel preserves every other
+// register. In Thumb code r7 is the frame pointer, so it is swapped in and
+// out by hand rather than bound.
 #pragma once
 
 #ifndef __arm__
@@ -12,6 +13,9 @@ namespace console::sys {
 
 enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 248 };
 enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
+// EABI has no mmap, only mmap2, its offset in 4096-byte units.
+enum : long { nr_mmap = 192 /* mmap2 */, nr_munmap = 91, nr_mremap = 163, nr_madvise = 220 };
+enum : long { nr_getrandom = 384, map_anonymous = 0x20, madv_dontneed = 4, map_shift = 12 };
 
 inline long call3(long nr, long a, long b, long c)
 {
@@ -25,6 +29,25 @@ inline long call3(long nr, long a, long b, long c)
 		     "mov r7, %[keep]"
 		     : "+r"(r0), [keep] "=&r"(keep)
 		     : [nr] "r"(nr), "r"(r1), "r"(r2)
+		     : "memory");
+	return r0;
+}
+
+inline long call6(long nr, long a, long b, long c, long d, long e, long f)
+{
+	register long r0 asm("r0") = a;
+	register long r1 asm("r1") = b;
+	register long r2 asm("r2") = c;
+	register long r3 asm("r3") = d;
+	register long r4 asm("r4") = e;
+	register long r5 asm("r5") = f;
+	long keep;
+	asm volatile("mov %[keep], r7\n\t"
+		     "mov r7, %[nr]\n\t"
+		     "svc #0\n\t"
+		     "mov r7, %[keep]"
+		     : "+r"(r0), [keep] "=&r"(keep)
+		     : [nr] "r"(nr), "r"(r1), "r"(r2), "r"(r3), "r"(r4), "r"(r5)
 		     : "memory");
 	return r0;
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// LoongArch64 system-call entry: "syscall 0", number in a7, arguments in a0,
-// a1, a2; result in a0, -errno on failure. The kernel does not save the
+// LoongArch64 system-call entry: "syscall 0", number in a7, arguments in
+// a0-a5; result in a0, -errno on failure. The kernel does not save the
 // temporaries t0-t8 ($r12-$r20) on the way in and may hand them back
 // changed; every other register comes back as it went in.
 #pragma once
@@ -13,6 +13,8 @@ namespace console::sys {
 
 enum : long { nr_read = 63, nr_write = 64, nr_exit = 93, nr_exit_group = 94 };
 enum : long { nr_brk = 214, nr_getpid = 172, nr_kill = 129 };
+enum : long { nr_mmap = 222, nr_munmap = 215, nr_mremap = 216, nr_madvise = 233, nr_getrandom = 278 };
+enum : long { map_anonymous = 0x20, madv_dontneed = 4, map_shift = 0 };
 
 // A test build writes over every register the kernel may clobber, as a real
 // kernel may and qemu-user does not, so that a clobber missing below shows.
@@ -33,6 +35,22 @@ inline long call3(long nr, long a, long b, long c)
 	register long a2 asm("$a2") = c;
 	asm volatile("syscall 0" CONSOLE_LOONGARCH_TRASH
 		     : "+r"(a0) : "r"(a7), "r"(a1), "r"(a2)
+		     : "$t0", "$t1", "$t2", "$t3", "$t4", "$t5", "$t6", "$t7", "$t8",
+		       "memory");
+	return a0;
+}
+
+inline long call6(long nr, long a, long b, long c, long d, long e, long f)
+{
+	register long a7 asm("$a7") = nr;
+	register long a0 asm("$a0") = a;
+	register long a1 asm("$a1") = b;
+	register long a2 asm("$a2") = c;
+	register long a3 asm("$a3") = d;
+	register long a4 asm("$a4") = e;
+	register long a5 asm("$a5") = f;
+	asm volatile("syscall 0" CONSOLE_LOONGARCH_TRASH
+		     : "+r"(a0) : "r"(a7), "r"(a1), "r"(a2), "r"(a3), "r"(a4), "r"(a5)
 		     : "$t0", "$t1", "$t2", "$t3", "$t4", "$t5", "$t6", "$t7", "$t8",
 		       "memory");
 	return a0;

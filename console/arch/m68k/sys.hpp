@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// m68k system-call entry: trap #0, number in d0, arguments in d1, d2, d3,
+// m68k system-call entry: trap #0, number in d0, arguments in d1-d5 and a0,
 // result in d0, -errno on failure. The kernel saves d1-d5 and a0-a2 on
 // entry and restores them on the way out, and rte gives back the condition
 // codes: nothing but d0 changes.
@@ -13,6 +13,10 @@ namespace console::sys {
 
 enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 247 };
 enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
+// 90 is old_mmap, which takes its arguments in memory; mmap2's offset is in
+// 4096-byte units.
+enum : long { nr_mmap = 192 /* mmap2 */, nr_munmap = 91, nr_mremap = 163, nr_madvise = 238 };
+enum : long { nr_getrandom = 352, map_anonymous = 0x20, madv_dontneed = 4, map_shift = 12 };
 
 inline long call3(long nr, long a, long b, long c)
 {
@@ -21,6 +25,20 @@ inline long call3(long nr, long a, long b, long c)
 	register long d2 asm("d2") = b;
 	register long d3 asm("d3") = c;
 	asm volatile("trap #0" : "+d"(d0) : "d"(d1), "d"(d2), "d"(d3) : "memory");
+	return d0;
+}
+
+inline long call6(long nr, long a, long b, long c, long d, long e, long f)
+{
+	register long d0 asm("d0") = nr;
+	register long d1 asm("d1") = a;
+	register long d2 asm("d2") = b;
+	register long d3 asm("d3") = c;
+	register long d4 asm("d4") = d;
+	register long d5 asm("d5") = e;
+	register long a0 asm("a0") = f;
+	asm volatile("trap #0" : "+d"(d0)
+		     : "d"(d1), "d"(d2), "d"(d3), "d"(d4), "d"(d5), "a"(a0) : "memory");
 	return d0;
 }
 

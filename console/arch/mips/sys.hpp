@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // MIPS system-call entry, o32, n32 and n64, either byte order, r2 or r6:
-// number in v0, arguments in a0, a1, a2; result in v0, a positive errno when
-// the kernel sets a3. The kernel may clobber at, v1, $8-$15 (temporaries, or
-// a4-a7 on n32 and n64), t8, t9, and hi and lo where they exist. o32 also
-// reads arguments 5 to 8 from 16(sp) on, which the caller's own frame keeps
-// mapped.
+// number in v0, arguments in a0-a3, then a4 and a5 ($8, $9) on n32 and n64,
+// 16(sp) and 20(sp) on o32; result in v0, a positive errno when the kernel
+// sets a3. The kernel may clobber at, v1, $8-$15 (temporaries, or a4-a7 on
+// n32 and n64), t8, t9, and hi and lo where they exist. o32 reads 16(sp) to
+// 31(sp) on every call, arguments 5 to 8 whether used or not: call3 leaves
+// them to the caller's own frame, which keeps them mapped.
 #pragma once
 
 #ifndef __mips__
@@ -16,15 +17,22 @@ namespace console::sys {
 #if _MIPS_SIM == _ABIO32
 enum : long { nr_read = 4003, nr_write = 4004, nr_exit = 4001, nr_exit_group = 4246 };
 enum : long { nr_brk = 4045, nr_getpid = 4020, nr_kill = 4037 };
+enum : long { nr_mmap = 4090, nr_munmap = 4091, nr_mremap = 4167, nr_madvise = 4218 };
+enum : long { nr_getrandom = 4353 };
 #elif _MIPS_SIM == _ABIN32
 enum : long { nr_read = 6000, nr_write = 6001, nr_exit = 6058, nr_exit_group = 6205 };
 enum : long { nr_brk = 6012, nr_getpid = 6038, nr_kill = 6060 };
+enum : long { nr_mmap = 6009, nr_munmap = 6011, nr_mremap = 6024, nr_madvise = 6027 };
+enum : long { nr_getrandom = 6317 };
 #elif _MIPS_SIM == _ABI64
 enum : long { nr_read = 5000, nr_write = 5001, nr_exit = 5058, nr_exit_group = 5205 };
 enum : long { nr_brk = 5012, nr_getpid = 5038, nr_kill = 5060 };
+enum : long { nr_mmap = 5009, nr_munmap = 5011, nr_mremap = 5024, nr_madvise = 5027 };
+enum : long { nr_getrandom = 5313 };
 #else
 #error "MIPS system-call layer: unknown ABI"
 #endif
+enum : long { map_anonymous = 0x800, madv_dontneed = 4, map_shift = 0 };
 
 // Release 6 has no hi and lo.
 #if __mips_isa_rev >= 6
@@ -60,5 +68,45 @@ inline long call3(long nr, long a, long b, long c)
 		       "$24", "$25", CONSOLE_MIPS_HILO "memory");
 	return a3 ? -v0 : v0;
 }
+
+#if _MIPS_SIM == _ABIO32
+// Arguments 5 and 6 go below a frame of the call's own, since sp may be
+// where a leaf caller keeps its locals.
+inline long call6(long nr, long a, long b, long c, long d, long e, long f)
+{
+	register long v0 asm("$2") = nr;
+	register long a0 asm("$4") = a;
+	register long a1 asm("$5") = b;
+	register long a2 asm("$6") = c;
+	register long a3 asm("$7") = d;
+	asm volatile("addiu $sp, $sp, -32\n\t"
+		     "sw %[e], 16($sp)\n\t"
+		     "sw %[f], 20($sp)\n\t"
+		     "syscall\n\t"
+		     "addiu $sp, $sp, 32" CONSOLE_MIPS_TRASH
+		     : "+r"(v0), "+r"(a3) : "r"(a0), "r"(a1), "r"(a2), [e] "r"(e), [f] "r"(f)
+		     : "$1", "$3", "$8", "$9", "$10", "$11", "$12", "$13", "$14", "$15",
+		       "$24", "$25", CONSOLE_MIPS_HILO "memory");
+	return a3 ? -v0 : v0;
+}
+#else
+// a4 and a5 are temporaries the kernel may clobber: bound, so read and
+// written.
+inline long call6(long nr, long a, long b, long c, long d, long e, long f)
+{
+	register long v0 asm("$2") = nr;
+	register long a0 asm("$4") = a;
+	register long a1 asm("$5") = b;
+	register long a2 asm("$6") = c;
+	register long a3 asm("$7") = d;
+	register long a4 asm("$8") = e;
+	register long a5 asm("$9") = f;
+	asm volatile("syscall" CONSOLE_MIPS_TRASH
+		     : "+r"(v0), "+r"(a3), "+r"(a4), "+r"(a5) : "r"(a0), "r"(a1), "r"(a2)
+		     : "$1", "$3", "$10", "$11", "$12", "$13", "$14", "$15",
+		       "$24", "$25", CONSOLE_MIPS_HILO "memory");
+	return a3 ? -v0 : v0;
+}
+#endif
 
 } // namespace console::sys

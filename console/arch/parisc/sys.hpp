@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // PA-RISC system-call entry, 32-bit: a branch into the kernel's gateway
 // page, ble 0x100(%sr2, %r0), whose delay slot still runs; number in r20,
-// arguments in r26, r25, r24; result in r28, -errno on failure (from -4095
+// arguments in r26, r25, r24, r23, r22, r21; result in r28, -errno on failure (from -4095
 // to -1). The branch links through r31 (and sr0); the kernel hands back r1
 // changed and restores every other general register.
 #pragma once
@@ -14,6 +14,8 @@ namespace console::sys {
 
 enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 222 };
 enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
+enum : long { nr_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 119, nr_getrandom = 339 };
+enum : long { map_anonymous = 0x10, madv_dontneed = 4, map_shift = 0 };
 
 // A test build writes over every register the kernel may clobber, as a real
 // kernel may and qemu-user does not, so that a clobber missing below shows.
@@ -33,6 +35,24 @@ inline long call3(long nr, long a, long b, long c)
 	asm volatile("ble 0x100(%%sr2, %%r0)\n\t"
 		     "nop" CONSOLE_PARISC_TRASH
 		     : "=r"(r28) : "r"(r20), "r"(r26), "r"(r25), "r"(r24)
+		     : "r1", "r31", "memory");
+	return r28;
+}
+
+inline long call6(long nr, long a, long b, long c, long d, long e, long f)
+{
+	register long r20 asm("r20") = nr;
+	register long r26 asm("r26") = a;
+	register long r25 asm("r25") = b;
+	register long r24 asm("r24") = c;
+	register long r23 asm("r23") = d;
+	register long r22 asm("r22") = e;
+	register long r21 asm("r21") = f;
+	register long r28 asm("r28");
+	asm volatile("ble 0x100(%%sr2, %%r0)\n\t"
+		     "nop" CONSOLE_PARISC_TRASH
+		     : "=r"(r28)
+		     : "r"(r20), "r"(r26), "r"(r25), "r"(r24), "r"(r23), "r"(r22), "r"(r21)
 		     : "r1", "r31", "memory");
 	return r28;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // PowerPC system-call entry, 32- and 64-bit, either byte order: sc, number
-// in r0, arguments in r3, r4, r5; result in r3, a positive errno when the
-// kernel sets cr0.SO. The kernel may clobber r0, r4-r12, cr0, ctr and xer.
+// in r0, arguments in r3-r8; result in r3, a positive errno when the kernel
+// sets cr0.SO. The kernel may clobber r0, r4-r12, cr0, ctr and xer.
 #pragma once
 
 #ifndef __powerpc__
@@ -12,6 +12,8 @@ namespace console::sys {
 
 enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 234 };
 enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
+enum : long { nr_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 205, nr_getrandom = 359 };
+enum : long { map_anonymous = 0x20, madv_dontneed = 4, map_shift = 0 };
 
 // A test build writes over every register the kernel may clobber, as a real
 // kernel may and qemu-user does not, so that a clobber missing below shows.
@@ -42,6 +44,26 @@ inline long call3(long nr, long a, long b, long c)
 		     :
 		     : "r6", "r7", "r8", "r9", "r10", "r11", "r12",
 		       "cr0", "ctr", "xer", "memory");
+	return r3;
+}
+
+inline long call6(long nr, long a, long b, long c, long d, long e, long f)
+{
+	register long r0 asm("r0") = nr;
+	register long r3 asm("r3") = a;
+	register long r4 asm("r4") = b;
+	register long r5 asm("r5") = c;
+	register long r6 asm("r6") = d;
+	register long r7 asm("r7") = e;
+	register long r8 asm("r8") = f;
+	asm volatile("sc\n\t"
+		     CONSOLE_PPC_TRASH
+		     "bns+ 1f\n\t"
+		     "neg %0, %0\n"
+		     "1:" CONSOLE_PPC_TRASH_CR
+		     : "+r"(r3), "+r"(r0), "+r"(r4), "+r"(r5), "+r"(r6), "+r"(r7), "+r"(r8)
+		     :
+		     : "r9", "r10", "r11", "r12", "cr0", "ctr", "xer", "memory");
 	return r3;
 }
 

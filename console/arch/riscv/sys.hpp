@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// RISC-V system-call entry, RV32 and RV64: number in a7, arguments in a0,
-// a1, a2, result in a0; the kernel preserves every other register.
+// RISC-V system-call entry, RV32 and RV64: number in a7, arguments in
+// a0-a5, result in a0; the kernel preserves every other register.
 #pragma once
 
 #ifndef __riscv
@@ -11,6 +11,9 @@ namespace console::sys {
 
 enum : long { nr_read = 63, nr_write = 64, nr_exit = 93, nr_exit_group = 94 };
 enum : long { nr_brk = 214, nr_getpid = 172, nr_kill = 129 };
+// RV32 has mmap2 alone, its offset in 4096-byte units.
+enum : long { nr_mmap = 222, nr_munmap = 215, nr_mremap = 216, nr_madvise = 233, nr_getrandom = 278 };
+enum : long { map_anonymous = 0x20, madv_dontneed = 4, map_shift = __riscv_xlen == 32 ? 12 : 0 };
 
 inline long call3(long nr, long a, long b, long c)
 {
@@ -19,6 +22,20 @@ inline long call3(long nr, long a, long b, long c)
 	register long a1 asm("a1") = b;
 	register long a2 asm("a2") = c;
 	asm volatile("ecall" : "+r"(a0) : "r"(a7), "r"(a1), "r"(a2) : "memory");
+	return a0;
+}
+
+inline long call6(long nr, long a, long b, long c, long d, long e, long f)
+{
+	register long a7 asm("a7") = nr;
+	register long a0 asm("a0") = a;
+	register long a1 asm("a1") = b;
+	register long a2 asm("a2") = c;
+	register long a3 asm("a3") = d;
+	register long a4 asm("a4") = e;
+	register long a5 asm("a5") = f;
+	asm volatile("ecall" : "+r"(a0)
+		     : "r"(a7), "r"(a1), "r"(a2), "r"(a3), "r"(a4), "r"(a5) : "memory");
 	return a0;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SuperH (SH-3 and SH-4, 32-bit) system-call entry: trapa #0x10 plus the
-// number of arguments, number in r3, arguments in r4, r5, r6, result in r0,
-// -errno on failure. The kernel saves r0-r15, pr, gbr, mach, macl and sr on
+// number of arguments, number in r3, arguments in r4-r7, r0 and r1, result
+// in r0, -errno on failure. The kernel saves r0-r15, pr, gbr, mach, macl and sr on
 // entry and restores them all but r0 on the way out: nothing else changes.
 #pragma once
 
@@ -13,6 +13,10 @@ namespace console::sys {
 
 enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 252 };
 enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
+// 90, old_mmap, takes its six arguments in registers here, and its offset
+// in bytes, as mmap does elsewhere.
+enum : long { nr_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 219, nr_getrandom = 373 };
+enum : long { map_anonymous = 0x20, madv_dontneed = 4, map_shift = 0 };
 
 inline long call3(long nr, long a, long b, long c)
 {
@@ -22,6 +26,20 @@ inline long call3(long nr, long a, long b, long c)
 	register long r6 asm("r6") = c;
 	register long r0 asm("r0");
 	asm volatile("trapa #0x13" : "=r"(r0) : "r"(r3), "r"(r4), "r"(r5), "r"(r6) : "memory");
+	return r0;
+}
+
+inline long call6(long nr, long a, long b, long c, long d, long e, long f)
+{
+	register long r3 asm("r3") = nr;
+	register long r4 asm("r4") = a;
+	register long r5 asm("r5") = b;
+	register long r6 asm("r6") = c;
+	register long r7 asm("r7") = d;
+	register long r0 asm("r0") = e;
+	register long r1 asm("r1") = f;
+	asm volatile("trapa #0x16" : "+r"(r0)
+		     : "r"(r3), "r"(r4), "r"(r5), "r"(r6), "r"(r7), "r"(r1) : "memory");
 	return r0;
 }
 

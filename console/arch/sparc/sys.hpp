@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPARC V9 (64-bit) system-call entry: ta 0x6d, number in g1, arguments in
-// o0, o1, o2; result in o0, a positive errno when the kernel sets the carry
+// o0-o5; result in o0, a positive errno when the kernel sets the carry
 // of xcc (and icc). The kernel may also change o1 (a second result, for a
 // few calls), g1 (to restart_syscall's number, restarting after a signal),
 // g6 (where it keeps o0 for such a restart) and the condition codes; every
@@ -19,6 +19,8 @@ namespace console::sys {
 
 enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 188 };
 enum : long { nr_brk = 17, nr_getpid = 20, nr_kill = 37 };
+enum : long { nr_mmap = 71, nr_munmap = 73, nr_mremap = 250, nr_madvise = 75, nr_getrandom = 347 };
+enum : long { map_anonymous = 0x20, madv_dontneed = 4, map_shift = 0 };
 
 // A test build writes over every register the kernel may clobber, as a real
 // kernel may and qemu-user does not, so that a clobber missing below shows.
@@ -40,6 +42,23 @@ inline long call3(long nr, long a, long b, long c)
 		     "sub %%g0, %0, %1\n\t"
 		     "movcs %%xcc, %1, %0"
 		     : "+r"(o0), "+r"(o1), "+r"(g1) : "r"(o2) : "g6", "cc", "memory");
+	return o0;
+}
+
+inline long call6(long nr, long a, long b, long c, long d, long e, long f)
+{
+	register long g1 asm("g1") = nr;
+	register long o0 asm("o0") = a;
+	register long o1 asm("o1") = b;
+	register long o2 asm("o2") = c;
+	register long o3 asm("o3") = d;
+	register long o4 asm("o4") = e;
+	register long o5 asm("o5") = f;
+	asm volatile("ta 0x6d" CONSOLE_SPARC_TRASH "\n\t"
+		     "sub %%g0, %0, %1\n\t"
+		     "movcs %%xcc, %1, %0"
+		     : "+r"(o0), "+r"(o1), "+r"(g1) : "r"(o2), "r"(o3), "r"(o4), "r"(o5)
+		     : "g6", "cc", "memory");
 	return o0;
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // x86 system-call entry. x86_64: syscall, number in rax, arguments in rdi,
-// rsi, rdx; the kernel clobbers rcx and r11. i386: a call of the vDSO's
-// __kernel_vsyscall, or of int $0x80 and ret where the kernel maps none;
-// number in eax, arguments in ebx, ecx, edx (ebp would be the sixth); every
+// rsi, rdx, r10, r8, r9; the kernel clobbers rcx and r11. i386: a call of
+// the vDSO's __kernel_vsyscall, or of int $0x80 and ret where the kernel
+// maps none; number in eax, arguments in ebx, ecx, edx, esi, edi, ebp; every
 // register but eax survives, flags aside.
 #pragma once
 
@@ -12,18 +12,7 @@ namespace console::sys {
 enum : long { nr_read = 0, nr_write = 1, nr_exit = 60, nr_exit_group = 231 };
 enum : long { nr_brk = 12, nr_getpid = 39, nr_kill = 62 };
 enum : long { nr_mmap = 9, nr_munmap = 11, nr_mremap = 25, nr_madvise = 28, nr_getrandom = 318 };
-constexpr long map_anonymous = 0x20;
-
-inline long call6(long nr, long a, long b, long c, long d, long e, long f)
-{
-	long r;
-	register long r10 asm("r10") = d;
-	register long r8 asm("r8") = e;
-	register long r9 asm("r9") = f;
-	asm volatile("syscall" : "=a"(r) : "a"(nr), "D"(a), "S"(b), "d"(c), "r"(r10), "r"(r8), "r"(r9)
-		     : "rcx", "r11", "memory");
-	return r;
-}
+enum : long { map_anonymous = 0x20, madv_dontneed = 4, map_shift = 0 };
 
 inline long call3(long nr, long a, long b, long c)
 {
@@ -32,9 +21,25 @@ inline long call3(long nr, long a, long b, long c)
 		     : "rcx", "r11", "memory");
 	return r;
 }
+
+inline long call6(long nr, long a, long b, long c, long d, long e, long f)
+{
+	register long r10 asm("r10") = d;
+	register long r8 asm("r8") = e;
+	register long r9 asm("r9") = f;
+	long r;
+	asm volatile("syscall" : "=a"(r)
+		     : "a"(nr), "D"(a), "S"(b), "d"(c), "r"(r10), "r"(r8), "r"(r9)
+		     : "rcx", "r11", "memory");
+	return r;
+}
 #elif defined(__i386__)
 enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 252 };
 enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
+// 90 is old_mmap, which takes its arguments in memory; mmap2's offset is in
+// 4096-byte units.
+enum : long { nr_mmap = 192 /* mmap2 */, nr_munmap = 91, nr_mremap = 163, nr_madvise = 219 };
+enum : long { nr_getrandom = 355, map_anonymous = 0x20, madv_dontneed = 4, map_shift = 12 };
 
 } // namespace console::sys
 
@@ -49,6 +54,27 @@ inline long call3(long nr, long a, long b, long c)
 	long r;
 	asm volatile("call *%[vsys]" : "=a"(r)
 		     : "a"(nr), "b"(a), "c"(b), "d"(c), [vsys] "m"(__console_vsys)
+		     : "memory", "cc");
+	return r;
+}
+
+// The number and six arguments take every register but esp, ebp among them,
+// which may be the frame pointer, and leave none for the entry's address: so
+// the number, the sixth argument and the entry go in memory, reached through
+// eax, and ebp is kept on the stack.
+inline long call6(long nr, long a, long b, long c, long d, long e, long f)
+{
+	long k[3] = {nr, f, reinterpret_cast<long>(__console_vsys)};
+	long r;
+	asm volatile("push %%ebp\n\t"
+		     "mov 4(%%eax), %%ebp\n\t"
+		     "push 8(%%eax)\n\t"
+		     "mov (%%eax), %%eax\n\t"
+		     "call *(%%esp)\n\t"
+		     "add $4, %%esp\n\t"
+		     "pop %%ebp"
+		     : "=a"(r)
+		     : "a"(k), "b"(a), "c"(b), "d"(c), "S"(d), "D"(e)
 		     : "memory", "cc");
 	return r;
 }

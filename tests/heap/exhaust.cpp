@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// The heap when the kernel has no more to give: run under a bounded address
+// space, or where the whole of it is soon taken (32-bit). A case an
+// argument (exhaust.txt): malloc's null, the new handler, nothrow's null,
+// and new's end with no handler.
+#include <console/console.hpp>
+
+#include "decl.hpp"
+
+namespace {
+
+void *taken[1 << 16];
+unsigned n;
+
+// Everything the kernel gives, in blocks of 1 MiB and then of 64 bytes.
+void exhaust()
+{
+	const size_t sizes[] = {size_t(1) << 20, 64};
+	for (size_t size : sizes)
+		while (n < sizeof taken / sizeof *taken && (taken[n] = malloc(size)))
+			n++;
+}
+
+void handler()
+{
+	console::sprintLF("handler");
+	free(taken[--n]);
+	std::set_new_handler(nullptr);
+}
+
+} // namespace
+
+int main(int, char **argv)
+{
+	const char c = argv[1] ? argv[1][0] : 0;
+	exhaust();
+	console::sprintLF(n < sizeof taken / sizeof *taken ? "exhausted" : "not exhausted");
+	if (c == 'm') {
+		console::sprintLF(malloc(64) ? "more" : "null");
+		while (n)
+			free(taken[--n]);
+		console::sprintLF(malloc(64) && malloc(2 << 20) ? "again" : "still null");
+	} else if (c == 'h') {
+		std::set_new_handler(handler);
+		void *volatile p = operator new(64);
+		console::sprintLF(p ? "new after handler" : "null");
+		p = operator new(size_t(1) << 30);
+	} else if (c == 'n') {
+		console::sprintLF(operator new(64, std::nothrow) ? "more" : "null");
+	}
+	return 0;
+}
