@@ -185,7 +185,7 @@ const Case cases[] = {
 	{"terminate", []() -> int { std::terminate(); }},
 	{"bad_alloc", [] {
 		std::set_new_handler(handler);
-		volatile std::size_t huge = ~std::size_t(0) / 2;
+		volatile std::size_t huge = ~std::size_t(0) - 0xffff;	// more than any address space
 		shows("new", [&] { kept = new char[huge]; });
 		return 0;
 	}},
