@@ -30,7 +30,9 @@ void sizes()
 	say("reallocarray overflow", !reallocarray(nullptr, max / 2, 3));
 	auto *p = static_cast<char *>(malloc(100));
 	memset(p, 'k', 100);
-	bool kept = !realloc(p, max) && !realloc(p, max / 2);
+	// Past what the heap takes on, and (64-bit) what the kernel gives.
+	bool kept = !realloc(p, max) && !realloc(p, max - 8192) &&
+		    (sizeof p == 4 || !realloc(p, max / 2));
 	for (int i = 0; i < 100; i++)
 		kept = kept && p[i] == 'k';
 	say("realloc too large, block kept", kept);

@@ -24,7 +24,8 @@ void exhaust()
 void handler()
 {
 	console::sprintLF("handler");
-	free(taken[--n]);
+	for (int i = 0; i < 4; i++)
+		free(taken[--n]);
 	std::set_new_handler(nullptr);
 }
 

@@ -40,8 +40,8 @@ new_handler set_new_handler(new_handler) noexcept;
 } // namespace std
 void *operator new(size_t, const std::nothrow_t &) noexcept;
 void *operator new(size_t, std::align_val_t);
-void *malloc(size_t) noexcept;
-void free(void *) noexcept;
+extern "C" void *malloc(size_t) noexcept;
+extern "C" void free(void *) noexcept;
 #endif
 extern "C" [[noreturn]] void _exit(int);
 
@@ -254,7 +254,7 @@ const Case cases[] = {
 		int *one = new int(3), *many = new int[1000]();
 		wide *w = new wide;
 		void *m = malloc(100);
-		volatile size_t huge = ~size_t(0) / 2;
+		volatile size_t huge = ~size_t(0) - 4096;	// more than there is
 		bool ok = *one == 3 && !many[999] && !(reinterpret_cast<unsigned long>(w) % 256) && m &&
 			  !operator new(huge, std::nothrow);
 		delete one;
