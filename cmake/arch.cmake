@@ -54,10 +54,15 @@ if(cpu MATCHES "^mips64" AND NOT console_triplet MATCHES "abin32$")
   # follows the compiler of whoever builds the program.
   # The compiler is the one of the source's language: a user's C or C++, or
   # the entry's assembler.
+  # gcc's C and C++ keep the calling convention of PIC code, which has the
+  # callee's address in $t9, non-PIC (-mno-shared): the toolchain's own
+  # libraries are PIC, and their virtual functions are called from the
+  # program's code. clang's long calls keep it already.
   set(gnu "$<OR:$<COMPILE_LANG_AND_ID:C,GNU>,$<COMPILE_LANG_AND_ID:CXX,GNU>,$<COMPILE_LANG_AND_ID:ASM,GNU>>")
+  set(gcc "$<OR:$<COMPILE_LANG_AND_ID:C,GNU>,$<COMPILE_LANG_AND_ID:CXX,GNU>>")
   string(REPLACE GNU Clang clang "${gnu}")
-  set(CONSOLE_PROGRAM_GCC_CFLAGS -msym32)
-  list(APPEND CONSOLE_PROGRAM_CFLAGS -mno-abicalls -G0 $<${gnu}:-msym32>
+  set(CONSOLE_PROGRAM_GCC_CFLAGS -mno-shared -msym32)
+  list(APPEND CONSOLE_PROGRAM_CFLAGS $<IF:${gcc},-mno-shared,-mno-abicalls> -G0 $<${gnu}:-msym32>
     "$<${clang}:SHELL:-Xclang -target-feature -Xclang +sym32>" $<${clang}:-mlong-calls>)
   set(CONSOLE_PROGRAM_LDFLAGS -Wl,-Ttext-segment=0x400000)
 elseif(cpu STREQUAL alpha)
