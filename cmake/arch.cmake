@@ -106,11 +106,4 @@ if(CONSOLE_HELPERS)
       set(CONSOLE_CXXRT)
     endif()
   endforeach()
-  # And libatomic, for the atomics that the processor lacks (ARMv5TE's).
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags} -print-file-name=libatomic.a
-    OUTPUT_VARIABLE f OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  if(CONSOLE_CXXRT AND IS_ABSOLUTE "${f}")
-    list(APPEND CONSOLE_CXXRT atomic)
-    list(APPEND CONSOLE_CXXRT_FILES ${f})
-  endif()
 endif()
