@@ -93,10 +93,12 @@ endif()
 # library, its ABI support and the unwinder, linked as they are. Programs
 # of their own then take exceptions and RTTI; where there is none, they are
 # built without either.
-# CONSOLE_CXXRT_FILES: their archives, and libgcc's.
+# CONSOLE_CXXRT_FILES: their archives, and libgcc's. Not where the row holds
+# programs to an -O level (sh4): those libraries were built above it, by the
+# compiler that cannot be trusted there (dynamic_cast and throw fail).
 set(CONSOLE_CXXRT)
 set(CONSOLE_CXXRT_FILES ${libgcc})
-if(CONSOLE_HELPERS)
+if(CONSOLE_HELPERS AND NOT CONSOLE_OPT)
   set(CONSOLE_CXXRT stdc++ supc++ gcc_eh)
   foreach(l ${CONSOLE_CXXRT})
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags}
