@@ -71,7 +71,7 @@ check() {
 		env -i CONSOLE=1 $emu "$1/plain" 7 "two words" >"$tmp/out" || st=$?
 		cmp -s "$tmp/out" "$src/tests/cxx.out" && test "$st" = 7 ||
 			fail "$1: C++ program, -fno-exceptions -fno-rtti: status $st"
-		! nm "$1/plain" | grep -q ' _Unwind_' || fail "$1/plain: an unwinder"
+		! readelf -sW "$1/plain" | grep -q ' _Unwind_' || fail "$1/plain: an unwinder"
 	fi
 	st=0
 	# shellcheck disable=SC2086
