@@ -7,7 +7,10 @@
 #include <any>
 #include <array>
 #include <bitset>
+#include <cerrno>
 #include <charconv>
+#include <climits>
+#include <cstdlib>
 #include <deque>
 #include <exception>
 #include <forward_list>
@@ -267,6 +270,30 @@ const Case cases[] = {
 		shows("stoi", [] { std::stoi("x1"); });
 		shows("stoi", [] { std::stoi("2147483648"); });
 		shows("stoull", [] { std::stoull("18446744073709551616"); });
+		return 0;
+	}},
+	{"strtol", [] {
+		// The C functions under std::stoi: prefixes, ends, limits, errno.
+		std::string out;
+		const struct {
+			const char *s;
+			int base;
+		} ends[] = {{" \t0x1Fg", 0}, {"0xg", 16}, {"017", 0}, {"-z", 36}, {" +", 10}};
+		for (const auto &c : ends) {
+			char *end;
+			long v = std::strtol(c.s, &end, c.base);
+			out += std::to_string(v) + "@" + std::to_string(end - c.s) + " ";
+		}
+		errno = 0;
+		out += std::strtol("-99999999999999999999", nullptr, 10) == LONG_MIN && errno == ERANGE ? "min " : "MIN ";
+		errno = 0;
+		out += std::strtoll("9223372036854775808", nullptr, 10) == LLONG_MAX && errno == ERANGE ? "max " : "MAX ";
+		errno = 0;
+		out += std::strtoul("-1", nullptr, 10) == ULONG_MAX && errno == 0 ? "-1 " : "-1? ";
+		out += std::strtoul("4294967296", nullptr, 10) == (ULONG_MAX > 0xffffffffUL ? 4294967296UL : ULONG_MAX) ? "wide " : "WIDE ";
+		errno = 0;
+		out += std::strtol("12", nullptr, 1) == 0 && errno == EINVAL ? "base" : "BASE";
+		line(out);
 		return 0;
 	}},
 	{"smart", [] {
