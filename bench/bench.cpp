@@ -4,7 +4,6 @@
 // and prints how each ABI's prompt-echo compares with the rest of its ABI.
 //   prompt-echo-bench [ROUNDS [ABI:NAME=PATH...]]
 #include <algorithm>
-#include <random>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,6 +15,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "rounds.hpp"
 #include "trace.hpp"
 
 namespace {
@@ -77,12 +77,6 @@ Traced traced(const Prog &p, const char *input)
 	return t;
 }
 
-double median(std::vector<double> v)
-{
-	std::sort(v.begin(), v.end());
-	return v.empty() ? 0 : v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -119,23 +113,10 @@ int main(int argc, char **argv)
 		for (std::size_t j = 0; j < progs.size(); ++j)
 			if (progs[j].abi == progs[i].abi && progs[j].name == "prompt-echo")
 				pe[i] = j;
-	std::vector<std::vector<double>> ratio(progs.size());
-	// A fresh order every round, so that each program follows each other
-	// one (and dd's cache footprint) about equally often.
-	std::vector<std::size_t> order(progs.size());
-	for (std::size_t i = 0; i < order.size(); ++i)
-		order[i] = i;
-	std::mt19937 rng(1);
-	std::vector<double> t(progs.size());
-	for (int r = 0; r < rounds; ++r) {
-		std::shuffle(order.begin(), order.end(), rng);
-		for (auto i : order) {
-			t[i] = once(progs[i], input);
-			progs[i].secs.push_back(t[i]);
-		}
-		for (std::size_t i = 0; i < progs.size(); ++i)
-			ratio[i].push_back(t[pe[i]] / t[i]);
-	}
+	auto ratio = interleave(rounds, pe, [&](std::size_t i) {
+		progs[i].secs.push_back(once(progs[i], input));
+		return progs[i].secs.back();
+	});
 
 	std::printf("%d interleaved rounds\n\n", rounds);
 	std::printf("| ABI | program | median wall | prompt-echo / it, median per round "

@@ -8,19 +8,14 @@
 set -eu
 cd "$(dirname "$0")/.."
 out=build/bench
-mkdir -p "$out/deb"
+mkdir -p "$out"
 for p in default i386; do
 	[ -f "build/$p/CMakeCache.txt" ] || cmake --preset "$p" >/dev/null
 	cmake --build --preset "$p" --target prompt-echo floor bare prompt-echo-bench >/dev/null
 done
 cmake --build --preset i386 --target bare-vdso >/dev/null
+sh bench/unpack.sh "$out/deb" musl:i386 musl-dev:i386 dietlibc-dev:i386
 root=$out/deb/root
-if [ ! -d "$root" ]; then
-	(cd "$out/deb" && apt-get download musl:i386 musl-dev:i386 dietlibc-dev:i386 >/dev/null)
-	for d in "$out"/deb/*.deb; do
-		dpkg-deb -x "$d" "$root"
-	done
-fi
 
 flags="-Os -fno-asynchronous-unwind-tables -s"
 src=bench/peer.c

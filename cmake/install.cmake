@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # cmake --install: the program, its man page and docs; the library, its
-# header and entry, CMake and pkg-config files. cpack -G DEB: a package each.
+# header, entry and man pages, CMake and pkg-config files. cpack -G DEB: a package each.
 include(CMakePackageConfigHelpers)
 set(cmakedir ${CMAKE_INSTALL_LIBDIR}/cmake/console)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
@@ -14,9 +14,41 @@ foreach(f app/prompt-echo.1 cmake/deb/changelog)
     COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/${f} > ${name}.gz)
   list(APPEND gz ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
 endforeach()
-add_custom_target(compressed ALL DEPENDS ${gz})
 list(GET gz 0 man)
 list(GET gz 1 changelog)
+
+# The library's pages, in build/man as they install, so that their links
+# resolve there too; and for each further name in a page's NAME section, a
+# link page that includes it (".so man3/console.3"), as Debian ships them.
+set(pages console/console.3 runtime/console-program.7)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${pages})
+set(man3)
+set(man7)
+foreach(page ${pages})
+  get_filename_component(name ${page} NAME)
+  string(REGEX MATCH "[0-9]$" sec ${name})
+  file(READ ${page} text)
+  string(REGEX MATCH "\n\\.Sh NAME\n(\\.Nm [^\n]*\n)+" names "${text}")
+  string(REGEX MATCHALL "\\.Nm [^ \n]+" names "${names}")
+  list(POP_FRONT names)	# the page itself
+  set(sources ${PROJECT_SOURCE_DIR}/${page})
+  foreach(n ${names})
+    string(SUBSTRING ${n} 4 -1 n)
+    file(CONFIGURE OUTPUT man/links/${n}.${sec} CONTENT
+      ".\\\" SPDX-License-Identifier: MIT\n.so man${sec}/${name}\n")
+    list(APPEND sources ${CMAKE_CURRENT_BINARY_DIR}/man/links/${n}.${sec})
+  endforeach()
+  foreach(f ${sources})
+    get_filename_component(n ${f} NAME)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/man/man${sec}/${n}.gz)
+    add_custom_command(OUTPUT ${out} DEPENDS ${f} VERBATIM
+      COMMAND gzip -9nc ${f} > ${out})
+    list(APPEND gz ${out})
+    list(APPEND man${sec} ${out})
+  endforeach()
+endforeach()
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/man/man3 ${CMAKE_CURRENT_BINARY_DIR}/man/man7)
+add_custom_target(compressed ALL DEPENDS ${gz})
 
 foreach(comp program dev)
   set(pkg prompt-echo)
@@ -34,6 +66,8 @@ if(CONSOLE_PROGRAM)
   install(FILES ${man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
 endif()
 
+install(FILES ${man3} DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT dev)
+install(FILES ${man7} DESTINATION ${CMAKE_INSTALL_MANDIR}/man7 COMPONENT dev)
 install(TARGETS console console_runtime console_program console_program_lean EXPORT console
   ARCHIVE COMPONENT dev
   FILE_SET HEADERS COMPONENT dev)
@@ -115,5 +149,6 @@ The static library links into ordinary hosted programs. With the entry and
 the runtime that come with it, a C or C++ main() becomes a static program of
 its own with no C library at all: start-up, exit, atexit, abort, assert and
 the memory functions are there. CMake (find_package(console)) and pkg-config
-(console, console-program) files are included.")
+(console, console-program) files are included, and the manual pages
+console(3), for the routines, and console-program(7), for the runtime.")
 include(CPack)

@@ -1,7 +1,7 @@
 /* SPDX-License-Identifier: MIT */
 /* Console routines for C, and C++ alike: one system call per operation,
    unbuffered, no heap. Each is console::NAME of <console/console.hpp>
-   under its C name, the same code. */
+   under its C name, the same code: console(3). */
 #ifndef CONSOLE_CONSOLE_H
 #define CONSOLE_CONSOLE_H
 

@@ -2,16 +2,16 @@
 // Console routines: one system call per operation, unbuffered, no heap.
 // Each is also its C name, console_slen and so on (<console/console.h>).
 //
+// Their contracts, results and errors: console(3).
+//
 // Linked against console::program (console-program.pc), main needs no C
 // library: int main(), main(int, char **) or main(int, char **, char **)
 // gets the process's arguments and environment; static constructors run
 // before it; its return value is the exit status, after atexit handlers,
-// static destructors and .fini_array have run; exit, _Exit, abort, assert,
-// memcpy, memmove, memset, memcmp, bcmp, strlen and the compiler's helpers
-// are there. There is no stack protector, no thread-local storage, no
-// signal set-up, no heap, no exceptions. With -ffreestanding, gcc gives
-// main no implicit return 0: a main that falls off its end exits with
-// whatever its return register held.
+// static destructors and .fini_array have run. What else the runtime gives
+// such a program, and what it does not: console-program(7). With
+// -ffreestanding, gcc gives main no implicit return 0: a main that falls
+// off its end exits with whatever its return register held.
 #pragma once
 
 // The standard's types, from the compiler itself where the ABI has no C++

@@ -30,8 +30,9 @@ bool mapped(long r)
 // mmap's length and protection show in the bytes written (or a fault),
 // its offset, where nr_mmap takes bytes, in the refusal of one that is not
 // page-aligned; mremap's new address and flags in where the bytes end up,
-// its new length in the bytes written there; getrandom's in the count; and
-// a refusal is -errno.
+// its new length in the bytes written there; madvise's in the bytes it
+// drops (MADV_DONTNEED: private anonymous pages read back zero);
+// getrandom's in the count; and a refusal is -errno.
 [[gnu::always_inline]] inline bool six()
 {
 	using namespace console::sys;
@@ -49,6 +50,8 @@ bool mapped(long r)
 		volatile char *q = reinterpret_cast<volatile char *>(g);
 		q[4 * k - 1] = 3;
 		ok &= q[0] == 1 && q[4 * k - 1] == 3;
+		ok &= call6(nr_madvise, g, k, madv_dontneed, 0, 0, 0) == 0;
+		ok &= q[0] == 0 && q[4 * k - 1] == 3;
 		ok &= call6(nr_munmap, g + 1, k, 0, 0, 0, 0) == einval;
 		ok &= call6(nr_munmap, g, 4 * k, 0, 0, 0, 0) == 0;
 	}

@@ -35,13 +35,15 @@ struct slot {
 
 struct span {
 	uptr check;
-	unsigned char kind;	// size class, run_used or run_free
-	unsigned char order;	// a run's: log2 of its spans
-	bool listed;		// in its class's list of spans with room
-	u32 size, recip, n, bump, used;	// used: not on its free list
 	char *base;		// the first slot
 	slot *free;
 	span *next, *prev;	// in avail[kind] or in runs[order]
+	u32 recip;
+	unsigned short size, n, bump, used;	// used: not on its free list
+	unsigned short bytes;	// of its slots, n times size
+	unsigned char kind;	// size class, run_used or run_free
+	unsigned char order;	// a run's: log2 of its spans
+	bool listed;		// in its class's list of spans with room
 	u32 bits[1];		// a slot's bit is set while it is given out
 };
 static_assert(__builtin_offsetof(span, bits) <= run_head);
@@ -165,7 +167,10 @@ inline state &h()
 // The region that holds p, or null.
 inline region *region_of(const void *p)
 {
-	for (int i = 0; i < h().nregions; i++) {
+	region *r = h().regions;
+	if (addr(p) - r->lo < r->top - r->lo)
+		return r;
+	for (int i = 1; i < h().nregions; i++) {
 		region *r = &h().regions[i];
 		if (addr(p) - r->lo < r->top - r->lo)
 			return r;
@@ -263,6 +268,7 @@ struct place {
 inline size_t find(const void *p, const char *fn, place &w)
 {
 	w.i = 0;
+	w.b = nullptr;
 	w.r = region_of(p);
 	if (!w.r) {
 		w.b = __console_big_find(p);
@@ -278,13 +284,13 @@ inline size_t find(const void *p, const char *fn, place &w)
 	if (s->kind < classes) {
 		uptr off = addr(p) - addr(s->base);
 		u32 i = w.i = index(s, off);
-		if (off >= uptr(s->n) * s->size || uptr(i) * s->size != off)
+		if (off >= s->bytes || uptr(i) * s->size != off)
 			__console_heap_die(fn, "invalid pointer");
 		if (!given(s, i))
 			__console_heap_die(fn, "double free detected");
 		n = s->size;
 		if (i + 1 < s->n) {
-			slot *q = slot_at(s, i + 1);
+			auto *q = reinterpret_cast<slot *>(addr(p) + n);
 			if (!given(s, i + 1) && q->check != seal(q, q->next))
 				__console_heap_die(fn, "invalid next size");
 			return n;

@@ -11,9 +11,10 @@ static void cut(span *s, int c)
 	while (head + (n + 31) / 32 * 4 + n * size > span_bytes)
 		n--;
 	s->kind = static_cast<unsigned char>(c);
-	s->size = size;
+	s->size = static_cast<unsigned short>(size);
 	s->recip = 0xffffffffu / size + 1;
-	s->n = n;
+	s->n = static_cast<unsigned short>(n);
+	s->bytes = static_cast<unsigned short>(n * size);
 	s->bump = s->used = 0;
 	s->free = nullptr;
 	s->listed = false;

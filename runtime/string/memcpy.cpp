@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "word.hpp"
+
 extern "C" void *memcpy(void *d, const void *s, decltype(sizeof 0) n)
 {
-	auto *p = static_cast<unsigned char *>(d);
-	auto *q = static_cast<const unsigned char *>(s);
-	while (n--)
-		*p++ = *q++;
+	forward(static_cast<unsigned char *>(d), static_cast<const unsigned char *>(s), n);
 	return d;
 }

@@ -47,21 +47,35 @@ size_t size()
 	exit(check);
 }
 
-unsigned char byte(const live &b, size_t i)
+// A block's pattern, a 32-bit word at a time (blocks are 16-aligned), so
+// that megabytes are filled and checked in good time under an emulator.
+using u32 = unsigned int;
+u32 word(const live &b, size_t j)
 {
-	return static_cast<unsigned char>(b.seed + i * 7 + (i >> 8));
+	return b.seed ^ u32(j) * 0x9e3779b1u;
 }
 
-void fill(live &b, size_t from)
+void fill(live &b)
 {
-	for (size_t i = from; i < b.n; i++)
-		b.p[i] = byte(b, i);
+	auto *w = reinterpret_cast<u32 *>(b.p);
+	size_t j = 0;
+	for (; j < b.n / 4; j++)
+		w[j] = word(b, j);
+	u32 v = word(b, j);
+	for (size_t i = j * 4; i < b.n; i++)	// the tail, as it lies in its word
+		b.p[i] = reinterpret_cast<unsigned char *>(&v)[i % 4];
 }
 
 void check(const live &b, size_t n)
 {
-	for (size_t i = 0; i < n; i++)
-		if (b.p[i] != byte(b, i))
+	const auto *w = reinterpret_cast<const u32 *>(b.p);
+	size_t j = 0;
+	for (; j < n / 4; j++)
+		if (w[j] != word(b, j))
+			fail(2, "a block's bytes changed");
+	u32 v = word(b, j);
+	for (size_t i = j * 4; i < n; i++)
+		if (b.p[i] != reinterpret_cast<unsigned char *>(&v)[i % 4])
 			fail(2, "a block's bytes changed");
 }
 
@@ -76,7 +90,7 @@ void place(live &b)
 	for (const live &o : table)
 		if (o.p && &o != &b && o.p < b.p + b.n + !b.n && b.p < o.p + o.n + !o.n)
 			fail(5, "blocks overlap");
-	fill(b, 0);
+	fill(b);
 }
 
 void drop(live &b)

@@ -13,10 +13,11 @@ namespace console::sys {
 
 enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 247 };
 enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
-// 90 is old_mmap, which takes its arguments in memory; mmap2's offset is in
-// 4096-byte units.
-enum : long { nr_mmap = 192 /* mmap2 */, nr_munmap = 91, nr_mremap = 163, nr_madvise = 238 };
-enum : long { nr_getrandom = 352, map_anonymous = 0x20, madv_dontneed = 4, map_shift = 12 };
+// nr_mmap is mmap2, its offset in 4096-byte units: 90 is old_mmap, which
+// takes its arguments in memory.
+enum : long { nr_mmap = 192, nr_munmap = 91, nr_mremap = 163, nr_madvise = 238 };
+enum : long { nr_getrandom = 352 };
+enum : long { map_anonymous = 0x20, map_shift = 12, madv_dontneed = 4 };
 
 inline long call3(long nr, long a, long b, long c)
 {

@@ -32,7 +32,7 @@ enum : long { nr_getrandom = 5313 };
 #else
 #error "MIPS system-call layer: unknown ABI"
 #endif
-enum : long { map_anonymous = 0x800, madv_dontneed = 4, map_shift = 0 };
+enum : long { map_anonymous = 0x800, map_shift = 0, madv_dontneed = 4 };
 
 // Release 6 has no hi and lo.
 #if __mips_isa_rev >= 6

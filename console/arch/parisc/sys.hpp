@@ -14,8 +14,9 @@ namespace console::sys {
 
 enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 222 };
 enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
-enum : long { nr_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 119, nr_getrandom = 339 };
-enum : long { map_anonymous = 0x10, madv_dontneed = 4, map_shift = 0 };
+enum : long { nr_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 119 };
+enum : long { nr_getrandom = 339 };
+enum : long { map_anonymous = 0x10, map_shift = 0, madv_dontneed = 4 };
 
 // A test build writes over every register the kernel may clobber, as a real
 // kernel may and qemu-user does not, so that a clobber missing below shows.

@@ -11,9 +11,11 @@ namespace console::sys {
 
 enum : long { nr_read = 63, nr_write = 64, nr_exit = 93, nr_exit_group = 94 };
 enum : long { nr_brk = 214, nr_getpid = 172, nr_kill = 129 };
-// RV32 has mmap2 alone, its offset in 4096-byte units.
-enum : long { nr_mmap = 222, nr_munmap = 215, nr_mremap = 216, nr_madvise = 233, nr_getrandom = 278 };
-enum : long { map_anonymous = 0x20, madv_dontneed = 4, map_shift = __riscv_xlen == 32 ? 12 : 0 };
+// On RV32 nr_mmap is mmap2, its offset in 4096-byte units: there is no mmap.
+enum : long { nr_mmap = 222, nr_munmap = 215, nr_mremap = 216, nr_madvise = 233 };
+enum : long { nr_getrandom = 278 };
+enum : long { map_anonymous = 0x20, madv_dontneed = 4 };
+enum : long { map_shift = __riscv_xlen == 32 ? 12 : 0 };
 
 inline long call3(long nr, long a, long b, long c)
 {

@@ -18,7 +18,8 @@ enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 // No mmap here takes its arguments in registers: old_mmap, the only one,
 // reads them from memory (map, below), so there is no nr_mmap for call6.
 enum : long { nr_old_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 219 };
-enum : long { nr_getrandom = 349, map_anonymous = 0x20, madv_dontneed = 4, map_shift = 0 };
+enum : long { nr_getrandom = 349 };
+enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 inline long call3(long nr, long a, long b, long c)
 {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SuperH (SH-3 and SH-4, 32-bit) system-call entry: trapa #0x10 plus the
 // number of arguments, number in r3, arguments in r4-r7, r0 and r1, result
-// in r0, -errno on failure. The kernel saves r0-r15, pr, gbr, mach, macl and sr on
-// entry and restores them all but r0 on the way out: nothing else changes.
+// in r0, -errno on failure. The kernel saves r0-r15, pr, gbr, mach, macl and
+// sr on entry and restores them all but r0 on the way out: nothing else
+// changes.
 #pragma once
 
 #if !defined(__sh__) || defined(__SH5__)
@@ -15,8 +16,9 @@ enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 252 };
 enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 // 90, old_mmap, takes its six arguments in registers here, and its offset
 // in bytes, as mmap does elsewhere.
-enum : long { nr_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 219, nr_getrandom = 373 };
-enum : long { map_anonymous = 0x20, madv_dontneed = 4, map_shift = 0 };
+enum : long { nr_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 219 };
+enum : long { nr_getrandom = 373 };
+enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 inline long call3(long nr, long a, long b, long c)
 {

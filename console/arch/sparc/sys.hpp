@@ -19,8 +19,9 @@ namespace console::sys {
 
 enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 188 };
 enum : long { nr_brk = 17, nr_getpid = 20, nr_kill = 37 };
-enum : long { nr_mmap = 71, nr_munmap = 73, nr_mremap = 250, nr_madvise = 75, nr_getrandom = 347 };
-enum : long { map_anonymous = 0x20, madv_dontneed = 4, map_shift = 0 };
+enum : long { nr_mmap = 71, nr_munmap = 73, nr_mremap = 250, nr_madvise = 75 };
+enum : long { nr_getrandom = 347 };
+enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 // A test build writes over every register the kernel may clobber, as a real
 // kernel may and qemu-user does not, so that a clobber missing below shows.

@@ -11,8 +11,9 @@ namespace console::sys {
 #if defined(__x86_64__) && defined(__LP64__)
 enum : long { nr_read = 0, nr_write = 1, nr_exit = 60, nr_exit_group = 231 };
 enum : long { nr_brk = 12, nr_getpid = 39, nr_kill = 62 };
-enum : long { nr_mmap = 9, nr_munmap = 11, nr_mremap = 25, nr_madvise = 28, nr_getrandom = 318 };
-enum : long { map_anonymous = 0x20, madv_dontneed = 4, map_shift = 0 };
+enum : long { nr_mmap = 9, nr_munmap = 11, nr_mremap = 25, nr_madvise = 28 };
+enum : long { nr_getrandom = 318 };
+enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 inline long call3(long nr, long a, long b, long c)
 {
@@ -36,10 +37,11 @@ inline long call6(long nr, long a, long b, long c, long d, long e, long f)
 #elif defined(__i386__)
 enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 252 };
 enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
-// 90 is old_mmap, which takes its arguments in memory; mmap2's offset is in
-// 4096-byte units.
-enum : long { nr_mmap = 192 /* mmap2 */, nr_munmap = 91, nr_mremap = 163, nr_madvise = 219 };
-enum : long { nr_getrandom = 355, map_anonymous = 0x20, madv_dontneed = 4, map_shift = 12 };
+// nr_mmap is mmap2, its offset in 4096-byte units: 90 is old_mmap, which
+// takes its arguments in memory.
+enum : long { nr_mmap = 192, nr_munmap = 91, nr_mremap = 163, nr_madvise = 219 };
+enum : long { nr_getrandom = 355 };
+enum : long { map_anonymous = 0x20, map_shift = 12, madv_dontneed = 4 };
 
 } // namespace console::sys
 
