@@ -54,10 +54,15 @@ if(cpu MATCHES "^mips64" AND NOT console_triplet MATCHES "abin32$")
   # follows the compiler of whoever builds the program.
   # The compiler is the one of the source's language: a user's C or C++, or
   # the entry's assembler.
+  # gcc's C and C++ keep the calling convention of PIC code, which has the
+  # callee's address in $t9, non-PIC (-mno-shared): the toolchain's own
+  # libraries are PIC, and their virtual functions are called from the
+  # program's code. clang's long calls keep it already.
   set(gnu "$<OR:$<COMPILE_LANG_AND_ID:C,GNU>,$<COMPILE_LANG_AND_ID:CXX,GNU>,$<COMPILE_LANG_AND_ID:ASM,GNU>>")
+  set(gcc "$<OR:$<COMPILE_LANG_AND_ID:C,GNU>,$<COMPILE_LANG_AND_ID:CXX,GNU>>")
   string(REPLACE GNU Clang clang "${gnu}")
-  set(CONSOLE_PROGRAM_GCC_CFLAGS -msym32)
-  list(APPEND CONSOLE_PROGRAM_CFLAGS -mno-abicalls -G0 $<${gnu}:-msym32>
+  set(CONSOLE_PROGRAM_GCC_CFLAGS -mno-shared -msym32)
+  list(APPEND CONSOLE_PROGRAM_CFLAGS $<IF:${gcc},-mno-shared,-mno-abicalls> -G0 $<${gnu}:-msym32>
     "$<${clang}:SHELL:-Xclang -target-feature -Xclang +sym32>" $<${clang}:-mlong-calls>)
   set(CONSOLE_PROGRAM_LDFLAGS -Wl,-Ttext-segment=0x400000)
 elseif(cpu STREQUAL alpha)
@@ -82,4 +87,25 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags} -print-libgcc-file-name
 set(CONSOLE_HELPERS)
 if(EXISTS "${libgcc}" AND (NOT CMAKE_CROSSCOMPILING OR EXISTS /usr/${console_triplet}/lib))
   set(CONSOLE_HELPERS gcc)
+endif()
+
+# The toolchain's own C++ run-time for this ABI, where it has one: the
+# library, its ABI support and the unwinder, linked as they are. Programs
+# of their own then take exceptions and RTTI; where there is none, they are
+# built without either.
+# CONSOLE_CXXRT_FILES: their archives, and libgcc's. Not where the row holds
+# programs to an -O level (sh4): those libraries were built above it, by the
+# compiler that cannot be trusted there (dynamic_cast and throw fail).
+set(CONSOLE_CXXRT)
+set(CONSOLE_CXXRT_FILES ${libgcc})
+if(CONSOLE_HELPERS AND NOT CONSOLE_OPT)
+  set(CONSOLE_CXXRT stdc++ supc++ gcc_eh)
+  foreach(l ${CONSOLE_CXXRT})
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags}
+      -print-file-name=lib${l}.a OUTPUT_VARIABLE f OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    list(APPEND CONSOLE_CXXRT_FILES ${f})
+    if(NOT IS_ABSOLUTE "${f}")
+      set(CONSOLE_CXXRT)
+    endif()
+  endforeach()
 endif()

@@ -98,8 +98,14 @@ list(JOIN program_cflags " " program_cflags)
 list(JOIN CONSOLE_PROGRAM_CXXFLAGS " " program_cxxflags)
 list(JOIN program_ldflags " " program_ldflags)
 get_target_property(program_lib console_runtime OUTPUT_NAME)
-list(TRANSFORM CONSOLE_HELPERS PREPEND -l OUTPUT_VARIABLE program_helpers)
-list(JOIN program_helpers " " program_helpers)
+# The runtime, then the C++ run-time that calls it, in a group that resolves
+# in either direction.
+set(program_libs ${program_lib} ${CONSOLE_CXXRT} ${CONSOLE_HELPERS})
+list(TRANSFORM program_libs PREPEND -l)
+if(CONSOLE_CXXRT)
+  set(program_libs -Wl,--start-group ${program_libs} -Wl,--end-group)
+endif()
+list(JOIN program_libs " " program_libs)
 foreach(pc console console-program console-program-lean)
   configure_file(cmake/${pc}.pc.in ${pc}.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc

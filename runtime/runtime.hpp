@@ -33,6 +33,11 @@ void *__console_more(decltype(sizeof 0) n);
 // outlive the program.
 unsigned long __console_tls(char **envp, char *p);
 
+// The TLS block that it laid out, where there is one, and the auxiliary
+// vector that it read, where the family keeps them (tp.hpp).
+extern char *__console_tls_block;
+extern const unsigned long *__console_auxv;
+
 // The .fini_array entry after the one that exit runs next, kept so that an
 // exit from one of them goes on with the rest instead of running any twice.
 extern const fini_fn *__console_fini_next;

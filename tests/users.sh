@@ -7,8 +7,10 @@
 # environment, static constructors and destructors, helpers and status, as
 # built and with -ffreestanding; the runtime's cases (tests/outside/runtime.cpp)
 # with their output, status and stderr; a C program, in a project of C
-# alone, its line from the heap; and that the debug information
-# and section table are there; and, built with Debian's hardening flags for
+# alone, its line from the heap; where the ABI has the toolchain's C++
+# run-time, the exceptions table (tests/exceptions.txt), and a program built
+# without exceptions and RTTI that links no unwinder; and that the debug
+# information and section table are there; and, built with Debian's hardening flags for
 # the ABI (dpkg-buildflags) before and after the module's, the C++ program,
 # the stack protector, fortified copies and thread_local. Cross-built users
 # run under the emulator,
@@ -59,6 +61,18 @@ check() {
 	cmp -s "$tmp/out" "$src/tests/cxx.out" && test "$st" = 7 ||
 		fail "$1: C++ program, -ffreestanding: status $st: $(diff "$src/tests/cxx.out" "$tmp/out")"
 	runtime "$1/runtime" "$2"
+	if [ "$cxxrt" = 1 ]; then
+		# shellcheck disable=SC2086
+		sh "$src/tests/expect.sh" "$src/tests/exceptions.txt" "$1/exceptions" $emu >"$tmp/expect" ||
+			fail "$1: exceptions: $(grep -v '^ok' "$tmp/expect")"
+		# Without exceptions and RTTI, as before them: no unwinder.
+		st=0
+		# shellcheck disable=SC2086
+		env -i CONSOLE=1 $emu "$1/plain" 7 "two words" >"$tmp/out" || st=$?
+		cmp -s "$tmp/out" "$src/tests/cxx.out" && test "$st" = 7 ||
+			fail "$1: C++ program, -fno-exceptions -fno-rtti: status $st"
+		! readelf -sW "$1/plain" | grep -q ' _Unwind_' || fail "$1/plain: an unwinder"
+	fi
 	st=0
 	# shellcheck disable=SC2086
 	out=$(printf '21\n' | $emu "$1/c" 9) || st=$?
@@ -76,6 +90,8 @@ runtime() {
 	assert="runtime: $src/tests/outside/runtime.cpp:$(grep -n 'assert(v == 0)' \
 		"$src/tests/outside/runtime.cpp" | cut -d: -f1): void check(int): Assertion \`v == 0' failed.|"
 	pure="134;;pure virtual method called|"
+	new="operator new: out of memory|"
+	[ "$cxxrt" = 0 ] || new="terminate called after throwing an instance of 'std::bad_alloc'|  what():  std::bad_alloc|"
 	[ "$2" = clang ] || pure="139;;"
 	while IFS=";" read -r what status out err; do
 		run "$1" "$what"
@@ -94,7 +110,7 @@ runtime() {
 		pure;$pure
 		deleted;134;;deleted virtual method called|
 		delete;134;null|;free(): invalid pointer|
-		heap;134;heap ok|handler|;operator new: out of memory|
+		heap;134;heap ok|handler|;$new
 		mem;0;mem ok|a2|a1|~global|;
 	EOF
 }
@@ -163,6 +179,9 @@ for f in CPPFLAGS CXXFLAGS LDFLAGS; do
 	h="$h $(DEB_HOST_ARCH=$deb dpkg-buildflags --get $f)"
 done
 export PKG_CONFIG_PATH="$p/lib/$multiarch/pkgconfig"
+# Exceptions and RTTI are in where the toolchain's C++ run-time is linked.
+cxxrt=0
+pkg-config --libs console-program | grep -q -- -lsupc++ && cxxrt=1
 for name in gcc clang; do
 	eval "cxx=\$$name"
 	[ -n "$cxx" ] || continue
@@ -190,7 +209,7 @@ for name in gcc clang; do
 		# The C program's project is of C alone, the rest of C++ alone.
 		for t in cm: cm-c:/c; do
 			cmake -S "$src/tests/outside${t#*:}" -B "$d/${t%:*}" -DCMAKE_BUILD_TYPE=$build \
-				-DCMAKE_PREFIX_PATH="$p" -DHOSTED="${HOSTED:-1}" --no-warn-unused-cli "$@" >/dev/null
+				-DCMAKE_PREFIX_PATH="$p" -DHOSTED="${HOSTED:-1}" -DCXXRT=$cxxrt --no-warn-unused-cli "$@" >/dev/null
 			cmake --build "$d/${t%:*}" >/dev/null
 		done
 		cp "$d/cm-c/c" "$d/cm/c"
@@ -212,6 +231,14 @@ for name in gcc clang; do
 			$cxx -std=c++17 -$opt -g $f -o "$d/pc/${t%:*}" "$src/tests/${t#*:}" \
 				$(pkg-config --cflags --libs console-program)
 		done
+		if [ "$cxxrt" = 1 ]; then
+			# shellcheck disable=SC2046,SC2086
+			$cxx -std=c++17 -$opt -g -o "$d/pc/exceptions" "$src/tests/exceptions.cpp" \
+				"$src/tests/exceptions_other.cpp" $(pkg-config --cflags --libs console-program)
+			# shellcheck disable=SC2046,SC2086
+			$cxx -$opt -g -fno-exceptions -fno-rtti -o "$d/pc/plain" "$src/tests/cxx.cpp" \
+				$(pkg-config --cflags --libs console-program)
+		fi
 		# shellcheck disable=SC2046,SC2086
 		$cc -Wall -Werror -$opt -g -o "$d/pc/c" "$src/tests/outside/c.c" \
 			$(pkg-config --cflags --libs console-program)

@@ -23,4 +23,8 @@ void __cxa_guard_release(guard *g)
 	*g = 1;
 }
 
+// Its initialiser threw: the next pass through tries again. All three in
+// one member, as libsupc++ has them, so that a link takes one's or the other's.
+void __cxa_guard_abort(guard *) {}
+
 } // extern "C"

@@ -5,29 +5,26 @@
 // past the block's start it points; below, what the TCB keeps under the
 // block; tcb, variant II's TCB from it on; guard, the canary's offset from
 // it, or 0), and the stack protector's canary.
+#include "elf.hpp"
 #include "runtime.hpp"
 #include "tp.hpp"
+
+#ifdef CONSOLE_TLS_GET_ADDR
+char *__console_tls_block;
+#endif
+#ifdef CONSOLE_AUXV
+const unsigned long *__console_auxv;
+#endif
 
 // Defined only where the stack protector's member is linked.
 extern "C" [[gnu::weak]] unsigned long __stack_chk_guard;
 
 namespace {
 
-using ulong = unsigned long;
+using elf::phdr;
+using elf::ulong;
 
-// An ELF program header, in the word size of the ABI.
-#if __SIZEOF_POINTER__ == 8
-struct phdr {
-	unsigned type, flags;
-	ulong offset, vaddr, paddr, filesz, memsz, align;
-};
-#else
-struct phdr {
-	ulong type, offset, vaddr, paddr, filesz, memsz, flags, align;
-};
-#endif
-
-constexpr ulong at_phdr = 3, at_phnum = 5, at_random = 25, pt_tls = 7;
+constexpr ulong at_phdr = 3, at_phnum = 5, at_random = 25;
 
 inline ulong up(ulong v, ulong a)
 {
@@ -45,6 +42,9 @@ ulong __console_tls(char **envp, char *p)
 	using namespace console::tp;
 	while (*envp++) {
 	}
+#ifdef CONSOLE_AUXV
+	__console_auxv = reinterpret_cast<const ulong *>(envp);
+#endif
 	const phdr *ph = nullptr, *tls = nullptr;
 	ulong n = 0, canary = 0;
 	for (const ulong *a = reinterpret_cast<const ulong *>(envp); *a; a += 2) {
@@ -56,7 +56,7 @@ ulong __console_tls(char **envp, char *p)
 			__builtin_memcpy(&canary, reinterpret_cast<const void *>(a[1]), sizeof canary);
 	}
 	for (; n; --n, ++ph)
-		if (ph->type == pt_tls)
+		if (ph->type == elf::pt_tls)
 			tls = ph;
 	// The first byte zero, as glibc has it, stops a string copy at it.
 	*reinterpret_cast<char *>(&canary) = 0;
@@ -80,6 +80,9 @@ ulong __console_tls(char **envp, char *p)
 		end = tp + tcb;
 	}
 	__builtin_memset(p, 0, end - base);
+#ifdef CONSOLE_TLS_GET_ADDR
+	__console_tls_block = reinterpret_cast<char *>(block);
+#endif
 	if (tls)
 		__builtin_memcpy(reinterpret_cast<void *>(block),
 			reinterpret_cast<const void *>(tls->vaddr), tls->filesz);

@@ -32,3 +32,7 @@ row "thread_local" '*' tests/tls '' '' 'tls ok\n' 0
 row "i386, no vDSO" 'i386' app/prompt-echo 'vdso32=0' 'hello\n' "${p}hello\nhello\n" 0
 # The heap against its model: the break, mappings, and pages given back.
 row "heap" '*' tests/heap-model '-- 5000' '' 'model: 5000 steps\n' 0
+# A throw caught three frames up, the destructors between run: the unwinder
+# through the tables that _dl_find_object gives it, where the ABI has the
+# toolchain's C++ run-time (the build has the program where it has).
+row "exceptions" '*' tests/exceptions '-- frames' '' '~f3\n~f2\n~f1\ncaught three\n' 0

@@ -41,9 +41,11 @@ failed=0 ran=0
 # OUTPUT is what the console shows, the tty's echo of the input included,
 # with the tty's "\r\n" for "\n"; INPUT and OUTPUT are printf formats.
 # STATUS is the exit status, and the kernel's whole wait status must say so.
+# A row whose INIT the build has not made is not run.
 row() {
 	# shellcheck disable=SC2254
 	case $abi in $2) ;; *) return ;; esac
+	[ -f "$build/$3" ] || return 0
 	# shellcheck disable=SC2254
 	case $1 in $names) ;; *) return ;; esac
 	files='' args=''

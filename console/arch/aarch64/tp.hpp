@@ -3,6 +3,10 @@
 // write, points to a 16-byte TCB, then the TLS block. The canary is global.
 #pragma once
 
+// libgcc asks for the processor's atomics with __getauxval: the start-up
+// keeps the auxiliary vector for it.
+#define CONSOLE_AUXV
+
 namespace console::tp {
 
 constexpr bool above = true;

@@ -6,7 +6,14 @@
 
 #include "sys.hpp"
 
+// A static link keeps general-dynamic TLS calls here: the runtime has
+// __tls_get_addr, and the start-up keeps the block for it. dtv_bias: the
+// offsets' bias in the GOT (glibc's TLS_DTV_OFFSET).
+#define CONSOLE_TLS_GET_ADDR
+
 namespace console::tp {
+
+constexpr unsigned long dtv_bias = 0x8000;
 
 constexpr bool above = true;
 constexpr long gap = 0, bias = 0x7000, below = 0, tcb = 0, guard = 0;

@@ -4,7 +4,13 @@
 // ends; its first word points to itself, its word at 0x28 is the canary.
 #pragma once
 
+// A static link keeps general-dynamic TLS calls here, through
+// __tls_get_offset (tls_get_offset.S): the start-up keeps the block for it.
+#define CONSOLE_TLS_GET_ADDR
+
 namespace console::tp {
+
+constexpr unsigned long dtv_bias = 0;
 
 constexpr bool above = false;
 constexpr long gap = 0, bias = 0, below = 0, tcb = 8 * sizeof(long);
