@@ -17,7 +17,7 @@ abis=${ABIS:-default i386}
 for p in $abis; do
 	[ -f "build/$p/CMakeCache.txt" ] || cmake --preset "$p" >/dev/null
 	cmake --build --preset "$p" --target console_runtime console_start >/dev/null
-	rm -rf "$out/$p"
+	rm -rf "${out:?}/$p"
 	cmake --install "build/$p" --prefix "$out/$p" >/dev/null
 	multiarch=$(ls "$out/$p/lib")
 	m32=
@@ -38,14 +38,16 @@ echo
 echo "| ABI | throws | runtime / glibc, median per run | runtime best (s) | glibc best (s) |"
 echo "|---|---|---|---|---|"
 for p in $abis; do
-	ratios= best_a= best_b=
+	ratios='' best_a='' best_b=''
 	i=0
 	while [ $i -lt "$rounds" ]; do
 		# CPU time of one run, user and system.
 		a=$( { /usr/bin/time -f '%U %S' "$out/$p/frames" "$throws"; } 2>&1 | awk '{print $1 + $2}')
 		b=$( { /usr/bin/time -f '%U %S' "$out/$p/frames-glibc" "$throws"; } 2>&1 | awk '{print $1 + $2}')
 		ratios="$ratios $(echo "scale=4; $a / $b" | bc)"
+		# shellcheck disable=SC2086
 		best_a=$(printf '%s\n' $best_a "$a" | sort -g | head -1)
+		# shellcheck disable=SC2086
 		best_b=$(printf '%s\n' $best_b "$b" | sort -g | head -1)
 		i=$((i + 1))
 	done

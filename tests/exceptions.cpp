@@ -27,6 +27,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
@@ -294,6 +295,15 @@ const Case cases[] = {
 		errno = 0;
 		out += std::strtol("12", nullptr, 1) == 0 && errno == EINVAL ? "base" : "BASE";
 		line(out);
+		return 0;
+	}},
+	{"system_error", [] {
+		line(std::error_code(ENOENT, std::generic_category()).message());
+		line(std::make_error_code(std::errc::invalid_argument).message());
+		line(std::generic_category().message(-7));
+		shows("system_error", [] {
+			throw std::system_error(std::make_error_code(std::errc::permission_denied), "open");
+		});
 		return 0;
 	}},
 	{"smart", [] {
