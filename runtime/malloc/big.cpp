@@ -10,7 +10,7 @@ void *__console_big_alloc(size_t n, size_t a)
 {
 	size_t head = a > run_head ? a : run_head;
 	size_t slack = a > 4096 ? a : 0;	// past the smallest page
-	if (n > ~size_t(0) - head - slack - 4096)
+	if (a > ~size_t(0) / 4 || n > ~size_t(0) - head - slack - 4096)
 		return nullptr;
 	size_t len = n + head + slack;
 	void *m = __console_map(len);

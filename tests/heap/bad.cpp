@@ -38,6 +38,7 @@ void sizes()
 	say("realloc too large, block kept", kept);
 	free(p);
 	say("aligned_alloc 24", !aligned_alloc(24, 10));
+	say("aligned_alloc top bit", !aligned_alloc(max / 2 + 1, 10));
 	void *q = &q;
 	say("posix_memalign 24", posix_memalign(&q, 24, 10) == 22 && q == &q);
 	say("posix_memalign 2", posix_memalign(&q, 2, 10) == 22);
