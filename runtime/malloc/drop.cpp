@@ -3,10 +3,10 @@
 
 using namespace heap;
 
-void __console_span_drop(span *s)
+void __console_span_drop(span *s, region *r)
 {
 	if (s->listed)
 		unlink(h().avail[s->kind], s);
 	s->order = 0;
-	__console_run_give(s);
+	__console_run_give(s, r);
 }

@@ -135,10 +135,10 @@ void __console_forget(void *p, heap::size_t n);
 heap::span *__console_span_refill(int c);
 // A run of 64 KiB << o, or null.
 heap::span *__console_run_take(int o);
-// Gives back a run, merging it with its free buddies.
-void __console_run_give(heap::span *s);
+// Gives back a run of region r, merging it with its free buddies.
+void __console_run_give(heap::span *s, heap::region *r);
 // Back to free runs: a small span with nothing given out.
-void __console_span_drop(heap::span *s);
+void __console_span_drop(heap::span *s, heap::region *r);
 // A run of 1 MiB from a region, which grows or is added where full; or null.
 heap::span *__console_region_carve();
 // A mapping of its own for n bytes at alignment a, or null.

@@ -25,7 +25,7 @@ void __console_release(void *p, const char *fn)
 		// its class allocates from; one with room again is listed.
 		bool cur = h().cur[s->kind] == s;
 		if (--s->used == 0 && !cur) {
-			__console_span_drop(s);
+			__console_span_drop(s, w.r);
 		} else if (!s->listed && !cur) {
 			push(h().avail[s->kind], s);
 			s->listed = true;
@@ -35,6 +35,6 @@ void __console_release(void *p, const char *fn)
 		if (s->order >= 3)
 			__console_forget(reinterpret_cast<void *>(base_of(s) + span_bytes),
 				(span_bytes << s->order) - span_bytes);
-		__console_run_give(s);
+		__console_run_give(s, w.r);
 	}
 }

@@ -38,9 +38,8 @@ span *__console_run_take(int o)
 	return s;
 }
 
-void __console_run_give(span *s)
+void __console_run_give(span *s, region *r)
 {
-	region *r = region_of(s);
 	int o = s->order;
 	for (; o < orders - 1; o++) {
 		uptr b = r->lo + ((base_of(s) - r->lo) ^ (span_bytes << o));
