@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include <iostream>
+
+int main()
+{
+	std::cout << "hello " << 42 << ' ' << 1.5 << std::endl;
+}
