@@ -42,6 +42,20 @@ off_t __lseek(int fd, off_t off, int whence);
 off64_t __lseek64(int fd, off64_t off, int whence);
 int __ioctl(int fd, unsigned long request, ...);
 int __isatty(int fd);
+ssize_t __readv(int fd, const struct iovec *iov, int n);
+ssize_t __writev(int fd, const struct iovec *iov, int n);
+int __fcntl(int fd, int cmd, ...);
+int __fcntl64(int fd, int cmd, ...);
+int __poll(struct pollfd *fds, unsigned long n, int timeout);
+int __pipe(int fds[2]);
+int __pipe2(int fds[2], int flags);
+int __dup(int fd);
+int __dup2(int fd, int to);
+int __dup3(int fd, int to, int flags);
+int __unlink(const char *path);
+int __unlinkat(int dirfd, const char *path, int flags);
+int __renameat(int olddirfd, const char *from, int newdirfd, const char *to);
+char *__getcwd(char *buf, size_t size);
 }
 
 namespace {
@@ -63,6 +77,9 @@ inline bool fd_takes_mode(int flags)
 	using namespace console::sys;
 	return (flags & o_creat) || (flags & o_tmpfile) == o_tmpfile;
 }
+
+// errno values that are the same on every ABI.
+constexpr int e_noent = 2, e_badf = 9, e_nomem = 12, e_inval = 22, e_range = 34;
 
 // Where a path is taken relative to: the current directory.
 constexpr long at_fdcwd = -100;

@@ -22,7 +22,8 @@ enum : long { nr_pipe2 = 359, nr_dup = 41, nr_dup3 = 358, nr_unlinkat = 328, nr_
 enum : long { nr_mkdirat = 323, nr_faccessat = 334, nr_linkat = 330, nr_symlinkat = 331, nr_readlinkat = 332, nr_chdir = 12 };
 enum : long { nr_fchmodat = 333, nr_truncate = 193, nr_ftruncate = 194, nr_getdents64 = 217, nr_uname = 122, nr_sched_getaffinity = 242 };
 enum : long { o_largefile = 0x20000, o_creat = 0x40, o_tmpfile = 0x400000 };
-enum : long { tcgets = 0x5401 };
+// isatty's request, and the errno of a value past its C type.
+enum : long { tcgets = 0x5401, e_overflow = 75 };
 enum : long { map_anonymous = 0x20, map_shift = 12, madv_dontneed = 4 };
 
 inline long call3(long nr, long a, long b, long c)

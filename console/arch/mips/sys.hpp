@@ -50,7 +50,8 @@ enum : long { o_largefile = 0, o_creat = 0x100, o_tmpfile = 0x400000 };
 #else
 #error "MIPS system-call layer: unknown ABI"
 #endif
-enum : long { tcgets = 0x540d };
+// isatty's request, and the errno of a value past its C type.
+enum : long { tcgets = 0x540d, e_overflow = 79 };
 enum : long { map_anonymous = 0x800, map_shift = 0, madv_dontneed = 4 };
 
 // Release 6 has no hi and lo.

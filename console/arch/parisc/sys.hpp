@@ -22,7 +22,8 @@ enum : long { nr_pipe2 = 313, nr_dup = 41, nr_dup3 = 312, nr_unlinkat = 281, nr_
 enum : long { nr_mkdirat = 276, nr_faccessat = 287, nr_linkat = 283, nr_symlinkat = 284, nr_readlinkat = 285, nr_chdir = 12 };
 enum : long { nr_fchmodat = 286, nr_truncate = 199, nr_ftruncate = 200, nr_getdents64 = 201, nr_uname = 59, nr_sched_getaffinity = 212 };
 enum : long { o_largefile = 0x800, o_creat = 0x100, o_tmpfile = 0x800000 };
-enum : long { tcgets = 0x40245410 };
+// isatty's request, and the errno of a value past its C type.
+enum : long { tcgets = 0x40245410, e_overflow = 72 };
 enum : long { map_anonymous = 0x10, map_shift = 0, madv_dontneed = 4 };
 
 // A test build writes over every register the kernel may clobber, as a real

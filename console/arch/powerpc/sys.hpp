@@ -29,7 +29,8 @@ enum : long { nr_mkdirat = 287, nr_faccessat = 298, nr_linkat = 294, nr_symlinka
 enum : long { nr_fchmodat = 297, nr_truncate = 193, nr_ftruncate = 194, nr_getdents64 = 202, nr_uname = 122, nr_sched_getaffinity = 223 };
 enum : long { o_largefile = 0x10000, o_creat = 0x40, o_tmpfile = 0x400000 };
 #endif
-enum : long { tcgets = 0x402c7413 };
+// isatty's request, and the errno of a value past its C type.
+enum : long { tcgets = 0x402c7413, e_overflow = 75 };
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 // A test build writes over every register the kernel may clobber, as a real

@@ -32,7 +32,8 @@ enum : long { nr_mkdirat = 34, nr_faccessat = 48, nr_linkat = 37, nr_symlinkat =
 enum : long { nr_fchmodat = 53, nr_truncate = 45, nr_ftruncate = 46, nr_getdents64 = 61, nr_uname = 160, nr_sched_getaffinity = 123 };
 enum : long { o_largefile = 0, o_creat = 0x40, o_tmpfile = 0x400000 };
 #endif
-enum : long { tcgets = 0x5401 };
+// isatty's request, and the errno of a value past its C type.
+enum : long { tcgets = 0x5401, e_overflow = 75 };
 enum : long { map_anonymous = 0x20, madv_dontneed = 4 };
 enum : long { map_shift = __riscv_xlen == 32 ? 12 : 0 };
 
