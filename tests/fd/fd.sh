@@ -1,0 +1,34 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Lays out a scratch folder for the descriptor test (fd.cpp), runs the test
+# in it under the emulator if given, and compares its output with OUT; then,
+# where there is a HOSTED build of the same source against the C library,
+# compares the two builds' every field of struct stat on a fresh folder.
+#   fd.sh OUT PROGRAM HOSTED|- [EMULATOR...]
+set -u
+want=$1 prog=$2 hosted=$3
+shift 3
+umask 022
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+scratch() {
+	s=$(mktemp -d "$tmp/s.XXXXXX") && s=$(cd "$s" && pwd -P) && cd "$s" &&
+		printf abcde >f && touch -a -d @1234567890.123456789 f &&
+		touch -m -d @987654321.25 f && ln f h && ln -s f l &&
+		touch -h -a -d @4000000000 l && mkdir d e && : >e/x
+}
+failed=0
+(scratch && "$@" "$prog" "$s" 2>&1) >"$tmp/out"
+echo "status $?" >>"$tmp/out"
+diff -u "$want" "$tmp/out" || failed=1
+if [ "$hosted" != - ]; then
+	(scratch && "$@" "$prog" "$s" layout && echo "status $?" && "$@" "$hosted" "$s" layout &&
+		echo "status $?") >"$tmp/both" 2>&1
+	lines=$(wc -l <"$tmp/both")
+	half=$((lines / 2))
+	head -n "$half" "$tmp/both" >"$tmp/own"
+	tail -n "$half" "$tmp/both" >"$tmp/glibc"
+	diff -u "$tmp/glibc" "$tmp/own" || failed=1
+	grep -q '^ stat ' "$tmp/own" || { echo "no layout lines"; failed=1; }
+fi
+[ "$failed" = 0 ]
