@@ -5,7 +5,9 @@
 // move it), d (empty) and e (holding x). One line a case, its
 // result, and where it failed errno by name. Run with "layout", the status
 // of each kind of file, every field of struct stat and struct stat64, for
-// the same source built against glibc to print the same.
+// the same source built against glibc to print the same. Built with
+// FD_NO_WIDE_SEEK, where the emulator cuts a 64-bit argument to 32 bits
+// (qemu's n32), the cases past 4 GiB say "skipped".
 #include <console/console.hpp>
 
 #include "decl.hpp"
@@ -86,12 +88,15 @@ long long mode(unsigned m)
 // its file system's own.
 long long file(int r, const stat_buf &s)
 {
-	return r < 0 ? r : s.st_size * 1000000 + static_cast<long long>(s.st_nlink) * 10000 + mode(s.st_mode);
+	return r < 0 ? r
+	     : static_cast<long long>(s.st_size) * 1000000 + static_cast<long long>(s.st_nlink) * 10000 +
+		       mode(s.st_mode);
 }
 
 struct test {
 	const char *name;
 	long long (*run)();
+	bool wide_seek = false;	// moves past 4 GiB
 };
 
 const test cases[] = {
@@ -144,23 +149,23 @@ const test cases[] = {
 	{"fstatat nofollow", [] { return file(fstatat(AT_FDCWD, "l", &st, AT_SYMLINK_NOFOLLOW), st); }},
 	{"stat missing", [] { return file(stat("missing", &st), st); }},
 	{"stat in a file", [] { return file(stat("f/x", &st), st); }},
-	{"stat64 file", [] { return stat64("f", &st64) < 0 ? -1 : st64.st_size * 100 + static_cast<long long>(st64.st_nlink); }},
+	{"stat64 file", [] { return stat64("f", &st64) < 0 ? -1 : static_cast<long long>(st64.st_size) * 100 + static_cast<long long>(st64.st_nlink); }},
 	{"lstat64 link", [] { return lstat64("l", &st64) < 0 ? -1 : mode(st64.st_mode); }},
 	{"fstat64", [] { return fstat64(fd, &st64) < 0 ? -1LL : static_cast<long long>(st64.st_size); }},
 	{"fstatat64", [] { return fstatat64(dir, "..", &st64, 0) < 0 ? -1 : mode(st64.st_mode) / 1000; }},
 	{"close openat", [] { return static_cast<long long>(close(fd)); }},
 	{"open64 sparse", [] { return static_cast<long long>((fd = open64("big", O_RDWR | O_CREAT, 0600)) >= 3); }},
-	{"lseek64 past 4 GiB", [] { return static_cast<long long>(lseek64(fd, big, SEEK_SET)); }},
-	{"write there", [] { return static_cast<long long>(write(fd, "z", 1)); }},
-	{"lseek64 end", [] { return static_cast<long long>(lseek64(fd, 0, SEEK_END)); }},
-	{"lseek64 back", [] { return lseek64(fd, big, SEEK_SET) == big && read(fd, buf, 2) == 1 && buf[0] == 'z' ? 1LL : -2LL; }},
-	{"fstat64 sparse", [] { return fstat64(fd, &st64) < 0 ? -1LL : static_cast<long long>(st64.st_size); }},
+	{"lseek64 past 4 GiB", [] { return static_cast<long long>(lseek64(fd, big, SEEK_SET)); }, true},
+	{"write there", [] { return static_cast<long long>(write(fd, "z", 1)); }, true},
+	{"lseek64 end", [] { return static_cast<long long>(lseek64(fd, 0, SEEK_END)); }, true},
+	{"lseek64 back", [] { return lseek64(fd, big, SEEK_SET) == big && read(fd, buf, 2) == 1 && buf[0] == 'z' ? 1LL : -2LL; }, true},
+	{"fstat64 sparse", [] { return fstat64(fd, &st64) < 0 ? -1LL : static_cast<long long>(st64.st_size); }, true},
 	// As wide as off_t: a 32-bit one is EOVERFLOW, shown as the 64-bit size.
 	{"stat sparse", [] {
 		 int r = stat("big", &st);
 		 return wide ? (r < 0 ? -1 : static_cast<long long>(st.st_size))
 			     : (r < 0 && errno == EOVERFLOW ? big + 1 : -2);
-	 }},
+	 }, true},
 	{"unlink sparse", [] { return static_cast<long long>(unlink("big") | close(fd)); }},
 	{"isatty null", [] {
 		 fd = open("/dev/null", O_RDWR);
@@ -244,6 +249,13 @@ const test cases[] = {
 void run()
 {
 	for (const test &t : cases) {
+#ifdef FD_NO_WIDE_SEEK
+		if (t.wide_seek) {
+			out(t.name);
+			out(": skipped\n");
+			continue;
+		}
+#endif
 		errno = 0;
 		long long r = t.run();
 		out(t.name);
