@@ -2,7 +2,7 @@
 // The file calls against a scratch folder that fd.sh lays out and runs this
 // in: f (5 bytes, "abcde", its times set), h (a hard link to f), l (a
 // symbolic link to f, its access time ahead, so that following it does not
-// move it), d (empty) and e (holding x). One line a case, its
+// move it), d (empty) and e (holding x), as a user who owns them. One line a case, its
 // result, and where it failed errno by name. Run with "layout", the status
 // of each kind of file, every field of struct stat and struct stat64, for
 // the same source built against glibc to print the same. Built with
@@ -36,7 +36,7 @@ const struct {
 	int code;
 	const char *name;
 } errors[] = {
-	{ENOENT, "ENOENT"}, {EBADF, "EBADF"}, {EEXIST, "EEXIST"}, {ENOTDIR, "ENOTDIR"},
+	{ENOENT, "ENOENT"}, {EBADF, "EBADF"}, {EACCES, "EACCES"}, {EEXIST, "EEXIST"}, {ENOTDIR, "ENOTDIR"},
 	{EISDIR, "EISDIR"}, {EINVAL, "EINVAL"}, {ENOTTY, "ENOTTY"}, {ESPIPE, "ESPIPE"},
 	{ERANGE, "ERANGE"}, {EOVERFLOW, "EOVERFLOW"}, {ENOTEMPTY, "ENOTEMPTY"},
 };
@@ -62,6 +62,18 @@ bool is(const char *a, const char *b)
 {
 	size_t n = console::slen(a);
 	return n == console::slen(b) && same(a, b, n);
+}
+
+// Entries of the stream but . and .., their names' bytes summed too.
+template <class R> long long entries(DIR *d, R next)
+{
+	if (!d)
+		return -1;
+	long long n = 0;
+	while (auto *e = next(d))
+		if (!is(e->d_name, ".") && !is(e->d_name, ".."))
+			n += 1000 + static_cast<unsigned char>(e->d_name[0]);
+	return n;
 }
 
 // A 32-bit off_t takes no 5 GiB offset; a 64-bit one does.
@@ -232,6 +244,105 @@ const test cases[] = {
 		 free(p);
 		 return r;
 	 }},
+	{"mkdir", [] { return static_cast<long long>(mkdir("m", 0750)); }},
+	{"mkdir again", [] { return static_cast<long long>(mkdir("m", 0750)); }},
+	{"mkdir mode", [] { return file(stat("m", &st), st) % 10000; }},
+	{"rmdir", [] { return static_cast<long long>(rmdir("m")); }},
+	{"rmdir again", [] { return static_cast<long long>(rmdir("m")); }},
+	{"rmdir full", [] { return static_cast<long long>(rmdir("e")); }},
+	{"rmdir file", [] { return static_cast<long long>(rmdir("f")); }},
+	{"access", [] { return static_cast<long long>(access("f", F_OK)); }},
+	{"access read", [] { return static_cast<long long>(access("f", R_OK)); }},
+	{"access run", [] { return static_cast<long long>(access("f", X_OK)); }},
+	{"access missing", [] { return static_cast<long long>(access("missing", F_OK)); }},
+	{"faccessat", [] { return static_cast<long long>(faccessat(AT_FDCWD, "f", R_OK, 0)); }},
+	{"faccessat nofollow", [] { return static_cast<long long>(faccessat(AT_FDCWD, "l", F_OK, AT_SYMLINK_NOFOLLOW)); }},
+	{"link", [] { return static_cast<long long>(link("f", "g")); }},
+	{"link again", [] { return static_cast<long long>(link("f", "g")); }},
+	{"link nlink", [] { return file(stat("f", &st), st) % 1000000 / 10000; }},
+	{"link gone", [] { return static_cast<long long>(unlink("g")); }},
+	{"symlink", [] { return static_cast<long long>(symlink("elsewhere", "s")); }},
+	{"symlink again", [] { return static_cast<long long>(symlink("elsewhere", "s")); }},
+	{"readlink", [] { return readlink("s", buf, sizeof buf) == 9 && same(buf, "elsewhere", 9) ? 9LL : -2LL; }},
+	{"readlink short", [] { return readlink("s", buf, 3) == 3 && same(buf, "els", 3) ? 3LL : -2LL; }},
+	{"readlink file", [] { return static_cast<long long>(readlink("f", buf, sizeof buf)); }},
+	{"stat dangling", [] { return file(stat("s", &st), st); }},
+	{"symlink gone", [] { return static_cast<long long>(unlink("s")); }},
+	{"chmod", [] { return static_cast<long long>(chmod("f", 0600)); }},
+	{"chmod mode", [] { return file(stat("f", &st), st) % 10000; }},
+	{"chmod back", [] { return static_cast<long long>(chmod("f", 0644)); }},
+	{"chmod missing", [] { return static_cast<long long>(chmod("missing", 0644)); }},
+	{"ftruncate grow", [] {
+		 fd = open("t", O_RDWR | O_CREAT, 0644);
+		 return static_cast<long long>(ftruncate(fd, 100));
+	 }},
+	{"ftruncate size", [] { return file(fstat(fd, &st), st) / 1000000; }},
+	{"truncate", [] { return static_cast<long long>(truncate("t", 10)); }},
+	{"truncate size", [] { return file(stat("t", &st), st) / 1000000; }},
+	{"truncate64 past 4 GiB", [] { return static_cast<long long>(truncate64("t", big)); }, true},
+	{"truncate64 size", [] { return stat64("t", &st64) < 0 ? -1LL : static_cast<long long>(st64.st_size); }, true},
+	{"ftruncate negative", [] { return static_cast<long long>(ftruncate(fd, -1)); }},
+	{"ftruncate -1", [] { return static_cast<long long>(ftruncate(-1, 0)); }},
+	{"truncate missing", [] { return static_cast<long long>(truncate("missing", 0)); }},
+	{"utimensat", [] {
+		 timespec t[2] = {{100, 5}, {200, 6}};
+		 return static_cast<long long>(utimensat(AT_FDCWD, "t", t, 0));
+	 }},
+	{"utimensat times", [] {
+		 stat("t", &st);
+		 return static_cast<long long>(st.st_atim.tv_sec * 10 + st.st_atim.tv_nsec) * 10000 +
+			st.st_mtim.tv_sec * 10 + st.st_mtim.tv_nsec;
+	 }},
+	{"utimensat now", [] {
+		 int r = utimensat(AT_FDCWD, "t", nullptr, 0);
+		 stat("t", &st);
+		 return r < 0 ? -1LL : static_cast<long long>(st.st_mtim.tv_sec > 1500000000);
+	 }},
+	{"utimensat missing", [] { return static_cast<long long>(utimensat(AT_FDCWD, "missing", nullptr, 0)); }},
+	{"truncated gone", [] { return static_cast<long long>(close(fd) | unlink("t")); }},
+	{"chdir", [] { return static_cast<long long>(chdir("d")); }},
+	{"chdir where", [] {
+		 size_t n = console::slen(cwd);
+		 return getcwd(buf, sizeof buf) && same(buf, cwd, n) && is(buf + n, "/d") ? 1LL : -2LL;
+	 }},
+	{"chdir back", [] { return static_cast<long long>(chdir("..")); }},
+	{"chdir missing", [] { return static_cast<long long>(chdir("missing")); }},
+	{"chdir file", [] { return static_cast<long long>(chdir("f")); }},
+	{"opendir", [] { return entries(opendir("."), readdir); }},
+	{"readdir64", [] { return entries(opendir("e"), readdir64); }},
+	{"rewinddir", [] {
+		 DIR *d = opendir("e");
+		 long long a = entries(d, readdir);
+		 rewinddir(d);
+		 long long b = entries(d, readdir);
+		 return a == b && dirfd(d) >= 3 ? closedir(d) + b : -2LL;
+	 }},
+	{"opendir missing", [] { return opendir("missing") ? -2LL : -1LL; }},
+	{"opendir file", [] { return opendir("f") ? -2LL : -1LL; }},
+	{"fdopendir", [] {
+		 DIR *d = fdopendir(open("e", O_RDONLY));
+		 long long n = entries(d, readdir);
+		 return d && closedir(d) == 0 ? n : -2LL;
+	 }},
+	{"fdopendir file", [] {
+		 fd = open("f", O_RDONLY);
+		 return fdopendir(fd) ? -2LL : -1LL;
+	 }},
+	{"fdopendir closed", [] { return close(fd) == 0 && !fdopendir(fd) ? -1LL : -2LL; }},
+	{"getpid", [] { return static_cast<long long>(getpid() > 1 && getppid() > 0 && getpid() != getppid()); }},
+	{"getuid", [] { return static_cast<long long>(getuid() == geteuid() && getgid() == getegid()); }},
+	{"uname", [] {
+		 utsname u;
+		 return uname(&u) < 0 ? -1LL : is(u.sysname, "Linux") && u.machine[0];
+	 }},
+	{"getpagesize", [] {
+		 long p = getpagesize();
+		 return static_cast<long long>(p >= 4096 && !(p & (p - 1)) && sysconf(_SC_PAGESIZE) == p);
+	 }},
+	{"sysconf clock", [] { return static_cast<long long>(sysconf(_SC_CLK_TCK)); }},
+	{"sysconf line", [] { return static_cast<long long>(sysconf(_SC_LINE_MAX)); }},
+	{"sysconf processors", [] { return static_cast<long long>(sysconf(_SC_NPROCESSORS_ONLN) >= 1); }},
+	{"sysconf unknown", [] { return static_cast<long long>(sysconf(-1)); }},
 	{"renameat", [] { return static_cast<long long>(renameat(AT_FDCWD, "n", AT_FDCWD, "m")); }},
 	{"renameat gone", [] { return file(stat("n", &st), st); }},
 	{"renameat there", [] { return file(stat("m", &st), st) / 1000000; }},

@@ -18,9 +18,12 @@ enum : long { nr_readv = 19, nr_writev = 20, nr_statx = 332, nr_fcntl = 72, nr_p
 enum : long { nr_pipe2 = 293, nr_dup = 32, nr_dup3 = 292, nr_unlinkat = 263, nr_renameat2 = 316, nr_getcwd = 79 };
 enum : long { nr_mkdirat = 258, nr_faccessat = 269, nr_linkat = 265, nr_symlinkat = 266, nr_readlinkat = 267, nr_chdir = 80 };
 enum : long { nr_fchmodat = 268, nr_truncate = 76, nr_ftruncate = 77, nr_getdents64 = 217, nr_uname = 63, nr_sched_getaffinity = 204 };
+enum : long { nr_getppid = 110, nr_getuid = 102, nr_geteuid = 107, nr_getgid = 104, nr_getegid = 108, nr_utimensat = 280, nr_faccessat2 = 439 };
 enum : long { o_largefile = 0, o_creat = 0x40, o_tmpfile = 0x400000 };
-// isatty's request, and the errno of a value past its C type.
-enum : long { tcgets = 0x5401, e_overflow = 75 };
+enum : long { o_directory = 0x10000, o_cloexec = 0x80000 };
+// isatty's request; the errno of a value past its C type; and whether a
+// 64-bit argument in two registers starts on an even one (truncate64).
+enum : long { tcgets = 0x5401, e_overflow = 75, pair_pad = 0 };
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 inline long call3(long nr, long a, long b, long c)
@@ -54,9 +57,12 @@ enum : long { nr_readv = 145, nr_writev = 146, nr_statx = 383, nr_fcntl = 221, n
 enum : long { nr_pipe2 = 331, nr_dup = 41, nr_dup3 = 330, nr_unlinkat = 301, nr_renameat2 = 353, nr_getcwd = 183 };
 enum : long { nr_mkdirat = 296, nr_faccessat = 307, nr_linkat = 303, nr_symlinkat = 304, nr_readlinkat = 305, nr_chdir = 12 };
 enum : long { nr_fchmodat = 306, nr_truncate = 193, nr_ftruncate = 194, nr_getdents64 = 220, nr_uname = 122, nr_sched_getaffinity = 242 };
+enum : long { nr_getppid = 64, nr_getuid = 199, nr_geteuid = 201, nr_getgid = 200, nr_getegid = 202, nr_utimensat = 412, nr_faccessat2 = 439 };
 enum : long { o_largefile = 0x8000, o_creat = 0x40, o_tmpfile = 0x400000 };
-// isatty's request, and the errno of a value past its C type.
-enum : long { tcgets = 0x5401, e_overflow = 75 };
+enum : long { o_directory = 0x10000, o_cloexec = 0x80000 };
+// isatty's request; the errno of a value past its C type; and whether a
+// 64-bit argument in two registers starts on an even one (truncate64).
+enum : long { tcgets = 0x5401, e_overflow = 75, pair_pad = 0 };
 enum : long { map_anonymous = 0x20, map_shift = 12, madv_dontneed = 4 };
 
 } // namespace console::sys
