@@ -281,6 +281,7 @@ const test cases[] = {
 	{"truncate size", [] { return file(stat("t", &st), st) / 1000000; }},
 	{"truncate64 past 4 GiB", [] { return static_cast<long long>(truncate64("t", big)); }, true},
 	{"truncate64 size", [] { return stat64("t", &st64) < 0 ? -1LL : static_cast<long long>(st64.st_size); }, true},
+	{"truncate back", [] { return static_cast<long long>(truncate("t", 10)); }},
 	{"ftruncate negative", [] { return static_cast<long long>(ftruncate(fd, -1)); }},
 	{"ftruncate -1", [] { return static_cast<long long>(ftruncate(-1, 0)); }},
 	{"truncate missing", [] { return static_cast<long long>(truncate("missing", 0)); }},
@@ -312,6 +313,8 @@ const test cases[] = {
 	{"readdir64", [] { return entries(opendir("e"), readdir64); }},
 	{"rewinddir", [] {
 		 DIR *d = opendir("e");
+		 if (!d)
+			 return -2LL;
 		 long long a = entries(d, readdir);
 		 rewinddir(d);
 		 long long b = entries(d, readdir);
