@@ -129,11 +129,13 @@ struct fd_halves {
 	}
 };
 
-// Whether open's flags ask for a mode: where they create a file.
-inline bool fd_takes_mode(int flags)
+// open's mode, the argument after its flags: there, and read, only where
+// the flags create a file.
+inline unsigned fd_mode(int flags, __builtin_va_list &ap)
 {
 	using namespace console::sys;
-	return (flags & o_creat) || (flags & o_tmpfile) == o_tmpfile;
+	bool creates = (flags & o_creat) || (flags & o_tmpfile) == o_tmpfile;
+	return creates ? __builtin_va_arg(ap, unsigned) : 0;
 }
 
 // errno values that are the same on every ABI.
