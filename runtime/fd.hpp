@@ -74,6 +74,8 @@ ssize_t __readlink(const char *path, char *buf, size_t n);
 ssize_t __readlinkat(int dirfd, const char *path, char *buf, size_t n);
 int __chdir(const char *path);
 int __chmod(const char *path, mode_t mode);
+int __fchmod(int fd, mode_t mode);
+int __fchmodat(int dirfd, const char *path, mode_t mode, int flags);
 int __truncate(const char *path, off_t len);
 int __truncate64(const char *path, off64_t len);
 int __ftruncate(int fd, off_t len);

@@ -83,6 +83,8 @@ int symlink(const char *, const char *);
 ssize_t readlink(const char *, char *, size_t);
 int chdir(const char *);
 int chmod(const char *, mode_t);
+int fchmod(int, mode_t);
+int fchmodat(int, const char *, mode_t, int);
 int truncate(const char *, off_t);
 int truncate64(const char *, off64_t);
 int ftruncate(int, off_t);

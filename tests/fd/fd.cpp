@@ -272,6 +272,14 @@ const test cases[] = {
 	{"chmod mode", [] { return file(stat("f", &st), st) % 10000; }},
 	{"chmod back", [] { return static_cast<long long>(chmod("f", 0644)); }},
 	{"chmod missing", [] { return static_cast<long long>(chmod("missing", 0644)); }},
+	{"fchmod", [] {
+		 fd = open("f", O_RDONLY);
+		 return static_cast<long long>(fchmod(fd, 0640));
+	 }},
+	{"fchmod mode", [] { return file(fstat(fd, &st), st) % 10000; }},
+	{"fchmod closed", [] { return static_cast<long long>(close(fd) | fchmod(fd, 0640)); }},
+	{"fchmodat", [] { return static_cast<long long>(fchmodat(AT_FDCWD, "f", 0644, 0)); }},
+	{"fchmodat mode", [] { return file(stat("f", &st), st) % 10000; }},
 	{"ftruncate grow", [] {
 		 fd = open("t", O_RDWR | O_CREAT, 0644);
 		 return static_cast<long long>(ftruncate(fd, 100));

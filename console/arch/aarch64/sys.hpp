@@ -21,7 +21,8 @@ enum : long { nr_pipe2 = 59, nr_dup = 23, nr_dup3 = 24, nr_unlinkat = 35, nr_ren
 enum : long { nr_getcwd = 17 };
 enum : long { nr_mkdirat = 34, nr_faccessat = 48, nr_linkat = 37, nr_symlinkat = 36 };
 enum : long { nr_readlinkat = 78, nr_chdir = 49 };
-enum : long { nr_fchmodat = 53, nr_truncate = 45, nr_ftruncate = 46, nr_getdents64 = 61 };
+enum : long { nr_fchmod = 52, nr_fchmodat = 53 };
+enum : long { nr_truncate = 45, nr_ftruncate = 46, nr_getdents64 = 61 };
 enum : long { nr_uname = 160, nr_sched_getaffinity = 123 };
 enum : long { nr_getppid = 173, nr_getuid = 174, nr_geteuid = 175, nr_getgid = 176 };
 enum : long { nr_getegid = 177, nr_utimensat = 88, nr_faccessat2 = 439 };

@@ -25,7 +25,8 @@ enum : long { nr_pipe2 = 488, nr_dup = 41, nr_dup3 = 487, nr_unlinkat = 456 };
 enum : long { nr_renameat2 = 510, nr_getcwd = 367 };
 enum : long { nr_mkdirat = 451, nr_faccessat = 462, nr_linkat = 458, nr_symlinkat = 459 };
 enum : long { nr_readlinkat = 460, nr_chdir = 12 };
-enum : long { nr_fchmodat = 461, nr_truncate = 129, nr_ftruncate = 130, nr_getdents64 = 377 };
+enum : long { nr_fchmod = 124, nr_fchmodat = 461 };
+enum : long { nr_truncate = 129, nr_ftruncate = 130, nr_getdents64 = 377 };
 enum : long { nr_uname = 339, nr_sched_getaffinity = 396 };
 // getxpid, getxuid and getxgid: the parent, the effective ids are their
 // second results (call_second).

@@ -30,7 +30,8 @@ enum : long { nr_pipe2 = 4328, nr_dup = 4041, nr_dup3 = 4327, nr_unlinkat = 4294
 enum : long { nr_renameat2 = 4351, nr_getcwd = 4203 };
 enum : long { nr_mkdirat = 4289, nr_faccessat = 4300, nr_linkat = 4296, nr_symlinkat = 4297 };
 enum : long { nr_readlinkat = 4298, nr_chdir = 4012 };
-enum : long { nr_fchmodat = 4299, nr_truncate = 4211, nr_ftruncate = 4212 };
+enum : long { nr_fchmod = 4094, nr_fchmodat = 4299 };
+enum : long { nr_truncate = 4211, nr_ftruncate = 4212 };
 enum : long { nr_getdents64 = 4219, nr_uname = 4122, nr_sched_getaffinity = 4240 };
 enum : long { nr_getppid = 4064, nr_getuid = 4024, nr_geteuid = 4049, nr_getgid = 4047 };
 enum : long { nr_getegid = 4050, nr_utimensat = 4412, nr_faccessat2 = 4439 };
@@ -48,7 +49,8 @@ enum : long { nr_pipe2 = 6291, nr_dup = 6031, nr_dup3 = 6290, nr_unlinkat = 6257
 enum : long { nr_renameat2 = 6315, nr_getcwd = 6077 };
 enum : long { nr_mkdirat = 6252, nr_faccessat = 6263, nr_linkat = 6259, nr_symlinkat = 6260 };
 enum : long { nr_readlinkat = 6261, nr_chdir = 6078 };
-enum : long { nr_fchmodat = 6262, nr_truncate = 6074, nr_ftruncate = 6075 };
+enum : long { nr_fchmod = 6089, nr_fchmodat = 6262 };
+enum : long { nr_truncate = 6074, nr_ftruncate = 6075 };
 enum : long { nr_getdents64 = 6299, nr_uname = 6061, nr_sched_getaffinity = 6196 };
 enum : long { nr_getppid = 6108, nr_getuid = 6100, nr_geteuid = 6105, nr_getgid = 6102 };
 enum : long { nr_getegid = 6106, nr_utimensat = 6412, nr_faccessat2 = 6439 };
@@ -66,7 +68,8 @@ enum : long { nr_pipe2 = 5287, nr_dup = 5031, nr_dup3 = 5286, nr_unlinkat = 5253
 enum : long { nr_renameat2 = 5311, nr_getcwd = 5077 };
 enum : long { nr_mkdirat = 5248, nr_faccessat = 5259, nr_linkat = 5255, nr_symlinkat = 5256 };
 enum : long { nr_readlinkat = 5257, nr_chdir = 5078 };
-enum : long { nr_fchmodat = 5258, nr_truncate = 5074, nr_ftruncate = 5075 };
+enum : long { nr_fchmod = 5089, nr_fchmodat = 5258 };
+enum : long { nr_truncate = 5074, nr_ftruncate = 5075 };
 enum : long { nr_getdents64 = 5308, nr_uname = 5061, nr_sched_getaffinity = 5196 };
 enum : long { nr_getppid = 5108, nr_getuid = 5100, nr_geteuid = 5105, nr_getgid = 5102 };
 enum : long { nr_getegid = 5106, nr_utimensat = 5275, nr_faccessat2 = 5439 };
