@@ -417,7 +417,9 @@ template <class S> void fields(const char *what, int r, const S &s)
 
 void layout()
 {
-	static const char *const paths[] = {"f", "l", "d", "/dev/null"};
+	// Not a device: glibc under qemu-sparc64 reads st_rdev wrong, and the
+	// table's "stat null" holds the runtime's to its number.
+	static const char *const paths[] = {"f", "l", "d"};
 	for (const char *path : paths) {
 		out(path);
 		out("\n");
