@@ -131,13 +131,18 @@ struct fd_halves {
 	}
 };
 
+// Whether open's flags create a file, and so take a mode.
+inline bool fd_creates(int flags)
+{
+	using namespace console::sys;
+	return (flags & o_creat) || (flags & o_tmpfile) == o_tmpfile;
+}
+
 // open's mode, the argument after its flags: there, and read, only where
 // the flags create a file.
 inline unsigned fd_mode(int flags, __builtin_va_list &ap)
 {
-	using namespace console::sys;
-	bool creates = (flags & o_creat) || (flags & o_tmpfile) == o_tmpfile;
-	return creates ? __builtin_va_arg(ap, unsigned) : 0;
+	return fd_creates(flags) ? __builtin_va_arg(ap, unsigned) : 0;
 }
 
 // errno values that are the same on every ABI.
