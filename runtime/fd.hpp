@@ -131,6 +131,34 @@ struct fd_halves {
 	}
 };
 
+// A call of one argument and a 64-bit one (truncate64, ftruncate64): where
+// long is 32-bit, the 64-bit one in two registers, from an even one where
+// the ABI pairs them so; n32 takes it in one.
+inline long long fd_call_wide(long nr, long a, long long v)
+{
+	using namespace console::sys;
+#if __SIZEOF_LONG__ == 8
+	return fd_result(call3(nr, a, v, 0));
+#elif defined(CONSOLE_SYS_WIDE)
+	return fd_result64(call3w(nr, a, v, 0));
+#else
+	fd_halves h(v);
+	return fd_result(pair_pad ? call6(nr, a, 0, h.first, h.second, 0, 0)
+				  : call3(nr, a, h.first, h.second));
+#endif
+}
+
+// An id the process has (getppid, geteuid, getegid): where the family has
+// it as the second result of a call, that.
+inline long fd_id(long nr)
+{
+#ifdef CONSOLE_SYS_SECOND
+	return console::sys::call_second(nr);
+#else
+	return console::sys::call3(nr, 0, 0, 0);
+#endif
+}
+
 // Whether open's flags create a file, and so take a mode.
 inline bool fd_creates(int flags)
 {

@@ -104,6 +104,15 @@ using stat64_buf = stat_buf;
 
 } // namespace __console
 using __console::stat_buf;
+// As glibc's: time_t is long but on RV32.
+struct timespec {
+#ifdef CONSOLE_SYS_OFF64
+	long long tv_sec;
+#else
+	long tv_sec;
+#endif
+	long tv_nsec;
+};
 using __console::stat64_buf;
 #endif
 

@@ -1,17 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "fd.hpp"
+#include "stat.hpp"
 
 using namespace console::sys;
-
-// struct timespec as the C library has it: time_t is long but on RV32.
-struct timespec {
-#ifdef CONSOLE_SYS_OFF64
-	long long tv_sec;
-#else
-	long tv_sec;
-#endif
-	long tv_nsec;
-};
 
 // Sets path's (relative to dirfd) access and modification times to
 // times[0] and times[1], or to now where times is null: 0, or -1. The
@@ -28,4 +18,4 @@ int __utimensat(int dirfd, const char *path, const struct timespec *times, int f
 						 times ? reinterpret_cast<long>(t) : 0, flags, 0, 0)));
 }
 
-CONSOLE_ALIAS(__utimensat, utimensat, int)(int, const char *, const struct timespec *, int);
+CONSOLE_ALIAS(__utimensat, utimensat, int)(int, const char *, const struct timespec *, int) CONSOLE_STAT_NOEXCEPT;

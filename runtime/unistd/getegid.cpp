@@ -3,15 +3,10 @@
 
 using namespace console::sys;
 
-// The effective group id; it cannot fail. Where the family has it as a call's
-// second result, that.
+// The effective group id; it cannot fail.
 gid_t __getegid()
 {
-#ifdef CONSOLE_SYS_SECOND
-	return static_cast<gid_t>(call_second(nr_getegid));
-#else
-	return static_cast<gid_t>(call3(nr_getegid, 0, 0, 0));
-#endif
+	return static_cast<gid_t>(fd_id(nr_getegid));
 }
 
 CONSOLE_ALIAS(__getegid, getegid, gid_t)();

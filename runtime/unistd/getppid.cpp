@@ -3,15 +3,10 @@
 
 using namespace console::sys;
 
-// The parent process's id; it cannot fail. Where the family has it as a call's
-// second result, that.
+// The parent process's id; it cannot fail.
 pid_t __getppid()
 {
-#ifdef CONSOLE_SYS_SECOND
-	return static_cast<pid_t>(call_second(nr_getppid));
-#else
-	return static_cast<pid_t>(call3(nr_getppid, 0, 0, 0));
-#endif
+	return static_cast<pid_t>(fd_id(nr_getppid));
 }
 
 CONSOLE_ALIAS(__getppid, getppid, pid_t)();

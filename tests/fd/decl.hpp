@@ -22,14 +22,6 @@ using stat64_buf = struct stat64;
 #include "dirent/dir.hpp"
 #include "stat/stat.hpp"
 
-struct timespec {
-#ifdef CONSOLE_SYS_OFF64
-	long long tv_sec;
-#else
-	long tv_sec;
-#endif
-	long tv_nsec;
-};
 struct utsname {
 	char sysname[65], nodename[65], release[65], version[65], machine[65], domainname[65];
 };
