@@ -3,7 +3,7 @@
 
 // fd's status into *st: 0, or -1. A negative fd is EBADF, as glibc's, not
 // the current directory that AT_FDCWD would name.
-extern "C" int __fstat(int fd, stat_buf *st)
+int __fstat(int fd, stat_buf *st)
 {
 	if (fd < 0) {
 		*__errno_location() = e_badf;

@@ -2,7 +2,7 @@
 #include "stat.hpp"
 
 // path's status, a symbolic link's own, into *st: 0, or -1.
-extern "C" int __lstat(const char *path, stat_buf *st)
+int __lstat(const char *path, stat_buf *st)
 {
 	return __fstatat(at_fdcwd, path, st, at_symlink_nofollow);
 }

@@ -2,7 +2,7 @@
 #include "stat.hpp"
 
 // path's status, through its symbolic links, into *st: 0, or -1.
-extern "C" int __stat(const char *path, stat_buf *st)
+int __stat(const char *path, stat_buf *st)
 {
 	return __fstatat(at_fdcwd, path, st, 0);
 }

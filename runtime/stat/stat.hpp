@@ -119,6 +119,12 @@ using __console::stat64_buf;
 extern "C" {
 int __fstatat(int dirfd, const char *path, stat_buf *st, int flags);
 int __fstatat64(int dirfd, const char *path, stat64_buf *st, int flags);
+int __stat(const char *path, stat_buf *st);
+int __stat64(const char *path, stat64_buf *st);
+int __lstat(const char *path, stat_buf *st);
+int __lstat64(const char *path, stat64_buf *st);
+int __fstat(int fd, stat_buf *st);
+int __fstat64(int fd, stat64_buf *st);
 }
 
 namespace {
