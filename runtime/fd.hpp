@@ -14,10 +14,18 @@ using off64_t = long;
 #else
 using off64_t = long long;
 #endif
+// lseek's, truncate's and ftruncate's own off_t: long but on RV32.
 #ifdef CONSOLE_SYS_OFF64
+using fd_off = off64_t;
+#else
+using fd_off = long;
+#endif
+// As the C library's headers have it, in a member built for 64-bit offsets
+// (-D_FILE_OFFSET_BITS=64) too.
+#if defined(_FILE_OFFSET_BITS) && _FILE_OFFSET_BITS == 64
 using off_t = off64_t;
 #else
-using off_t = long;
+using off_t = fd_off;
 #endif
 using mode_t = unsigned;
 using pid_t = int;
@@ -43,7 +51,7 @@ int __open64(const char *path, int flags, ...);
 int __openat(int dirfd, const char *path, int flags, ...);
 int __openat64(int dirfd, const char *path, int flags, ...);
 int __close(int fd);
-off_t __lseek(int fd, off_t off, int whence);
+fd_off __lseek(int fd, fd_off off, int whence);
 off64_t __lseek64(int fd, off64_t off, int whence);
 int __ioctl(int fd, unsigned long request, ...);
 int __isatty(int fd);
@@ -76,9 +84,9 @@ int __chdir(const char *path);
 int __chmod(const char *path, mode_t mode);
 int __fchmod(int fd, mode_t mode);
 int __fchmodat(int dirfd, const char *path, mode_t mode, int flags);
-int __truncate(const char *path, off_t len);
+int __truncate(const char *path, fd_off len);
 int __truncate64(const char *path, off64_t len);
-int __ftruncate(int fd, off_t len);
+int __ftruncate(int fd, fd_off len);
 int __ftruncate64(int fd, off64_t len);
 int __utimensat(int dirfd, const char *path, const struct timespec *times, int flags);
 pid_t __getpid();

@@ -11,6 +11,11 @@
 #include <sys/stat.h>
 using stat_buf = struct stat;
 using stat64_buf = struct stat64;
+// A member built with _TIME_BITS=64 on a 32-bit ABI: struct stat is glibc's
+// of 64-bit times, its calls the _time64 names.
+#ifdef __USE_TIME_BITS64
+#define CONSOLE_STAT_TIME64 1
+#endif
 // As its declarations there have them.
 #define CONSOLE_STAT_NOEXCEPT noexcept
 #else
@@ -125,6 +130,9 @@ int __lstat(const char *path, stat_buf *st);
 int __lstat64(const char *path, stat64_buf *st);
 int __fstat(int fd, stat_buf *st);
 int __fstat64(int fd, stat64_buf *st);
+#ifdef CONSOLE_STAT_TIME64
+int __fstatat64_time64(int dirfd, const char *path, stat_buf *st, int flags);
+#endif
 }
 
 namespace {

@@ -2,9 +2,9 @@
 #include "fd.hpp"
 
 // As ftruncate64, within off_t.
-int __ftruncate(int fd, off_t len)
+int __ftruncate(int fd, fd_off len)
 {
 	return __ftruncate64(fd, len);
 }
 
-CONSOLE_ALIAS(__ftruncate, ftruncate, int)(int, off_t);
+CONSOLE_ALIAS(__ftruncate, ftruncate, int)(int, fd_off);
