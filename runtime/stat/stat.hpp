@@ -179,6 +179,20 @@ template <class T, class V> bool stat_time_put(T &t, const V &v)
 	return stat_put(t.tv_sec, v.tv_sec);
 }
 
+// utimensat from times of either struct timespec: the kernel takes 64-bit
+// seconds (on a 32-bit ABI utimensat_time64).
+template <class T> int stat_set_times(int dirfd, const char *path, const T *times, int flags)
+{
+	struct {
+		long long sec, nsec;
+	} t[2];
+	if (times)
+		for (int i = 0; i < 2; ++i)
+			t[i] = {times[i].tv_sec, times[i].tv_nsec};
+	return static_cast<int>(fd_result(console::sys::call6(console::sys::nr_utimensat, dirfd,
+		reinterpret_cast<long>(path), times ? reinterpret_cast<long>(t) : 0, flags, 0, 0)));
+}
+
 // path's status, as fstatat with its flags, into *st: 0, or -1 and errno.
 template <class S> int stat_fill(int dirfd, const char *path, S *st, int flags)
 {

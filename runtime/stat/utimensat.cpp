@@ -1,21 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "stat.hpp"
 
-using namespace console::sys;
-
 // Sets path's (relative to dirfd) access and modification times to
-// times[0] and times[1], or to now where times is null: 0, or -1. The
-// kernel takes 64-bit seconds: on a 32-bit ABI utimensat_time64.
+// times[0] and times[1], or to now where times is null: 0, or -1.
 int __utimensat(int dirfd, const char *path, const struct timespec *times, int flags)
 {
-	struct {
-		long long sec, nsec;
-	} t[2];
-	if (times)
-		for (int i = 0; i < 2; ++i)
-			t[i] = {times[i].tv_sec, times[i].tv_nsec};
-	return static_cast<int>(fd_result(call6(nr_utimensat, dirfd, reinterpret_cast<long>(path),
-						 times ? reinterpret_cast<long>(t) : 0, flags, 0, 0)));
+	return stat_set_times(dirfd, path, times, flags);
 }
 
 CONSOLE_ALIAS(__utimensat, utimensat, int)(int, const char *, const struct timespec *, int) CONSOLE_STAT_NOEXCEPT;

@@ -5,18 +5,9 @@
 #include "stat.hpp"
 
 #ifdef CONSOLE_STAT_TIME64
-using namespace console::sys;
-
 // As utimensat, from glibc's struct timespec of 64-bit seconds.
 extern "C" int __utimensat64(int dirfd, const char *path, const struct timespec *times, int flags)
 {
-	struct {
-		long long sec, nsec;
-	} t[2];
-	if (times)
-		for (int i = 0; i < 2; ++i)
-			t[i] = {times[i].tv_sec, times[i].tv_nsec};
-	return static_cast<int>(fd_result(call6(nr_utimensat, dirfd, reinterpret_cast<long>(path),
-						 times ? reinterpret_cast<long>(t) : 0, flags, 0, 0)));
+	return stat_set_times(dirfd, path, times, flags);
 }
 #endif
