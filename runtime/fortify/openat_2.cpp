@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+#include "fd.hpp"
+#include "runtime.hpp"
+
+// As __open_2, for openat.
+extern "C" int __openat_2(int dirfd, const char *path, int flags)
+{
+	if (fd_creates(flags))
+		__console_die("*** invalid openat call: O_CREAT or O_TMPFILE without mode ***: terminated\n");
+	return __openat(dirfd, path, flags);
+}
