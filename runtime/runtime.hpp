@@ -49,6 +49,10 @@ extern const fini_fn *__console_fini_next;
 [[noreturn]] void exit(int);
 }
 
+// The runtime's own C++ names: reserved, so that no user's name meets an
+// out-of-line copy of one.
+namespace __console {
+
 // An array's bounds as the linker gave them. Where an address must be even
 // (s390's larl), they are read from a table instead: an empty array's
 // bounds are wherever the linker stands, an odd address too.
@@ -66,3 +70,5 @@ template <class T> inline bounds_t<T> bounds(const bounds_t<T> &table)
 	return table;
 #endif
 }
+
+} // namespace __console

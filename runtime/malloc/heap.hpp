@@ -9,7 +9,7 @@
 
 #include "runtime.hpp"
 
-namespace heap {
+namespace __console::heap {
 
 using size_t = decltype(sizeof 0);
 using uptr = unsigned long;	// a pointer's width on every Linux ABI
@@ -116,7 +116,11 @@ inline span *span_of(const void *p)
 	return head(addr(p) & ~(span_bytes - 1));
 }
 
-} // namespace heap
+} // namespace __console::heap
+
+// Reserved, so that no user's heap:: meets an out-of-line copy of one of its
+// inline functions; heap:: for short in the runtime's own sources.
+namespace heap = __console::heap;
 
 extern "C" {
 [[gnu::visibility("hidden")]] extern heap::state __console_heap;
@@ -157,7 +161,7 @@ void __console_release(void *p, const char *fn);
 [[noreturn]] void __console_heap_die(const char *fn, const char *what);
 }
 
-namespace heap {
+namespace __console::heap {
 
 inline state &h()
 {
@@ -330,4 +334,4 @@ inline void push(span *&list, span *s)
 	list = s;
 }
 
-} // namespace heap
+} // namespace __console::heap

@@ -12,10 +12,10 @@ extern "C" [[noreturn]] void __console_start(long *sp);
 
 namespace {
 
-constexpr bounds_t<init_fn> preinit = {__preinit_array_start, __preinit_array_end};
-constexpr bounds_t<init_fn> init = {__init_array_start, __init_array_end};
+constexpr __console::bounds_t<init_fn> preinit = {__preinit_array_start, __preinit_array_end};
+constexpr __console::bounds_t<init_fn> init = {__init_array_start, __init_array_end};
 
-void run(bounds_t<init_fn> a, int argc, char **argv, char **envp)
+void run(__console::bounds_t<init_fn> a, int argc, char **argv, char **envp)
 {
 	for (const init_fn *f = a.begin; f != a.end; ++f)
 		(*f)(argc, argv, envp);
