@@ -150,7 +150,8 @@ void *__console_big_alloc(heap::size_t n, heap::size_t a);
 // The mapping that p is the block of, or null.
 heap::big *__console_big_find(const void *p);
 void __console_big_free(heap::big *b);
-// n bytes at alignment a (a power of two): a slot, a run or a mapping.
+// n bytes at alignment a (a power of two): a slot, a run or a mapping; or
+// null, ENOMEM.
 void *__console_alloc(heap::size_t n, heap::size_t a);
 // The bytes that p may use; fn names the caller in a message, if p is no
 // block of the heap's or one whose neighbour's records are damaged.
@@ -159,9 +160,19 @@ heap::size_t __console_usable(const void *p, const char *fn);
 void __console_release(void *p, const char *fn);
 // A message naming fn, then abort.
 [[noreturn]] void __console_heap_die(const char *fn, const char *what);
+int *__errno_location();
 }
 
 namespace __console::heap {
+
+constexpr int enomem = 12, einval = 22;	// on every Linux ABI
+
+// Null, errno e: how the heap's functions fail.
+inline void *fail(int e)
+{
+	*__errno_location() = e;
+	return nullptr;
+}
 
 inline state &h()
 {
