@@ -10,6 +10,14 @@ int program_main(int, char **, char **) asm("main");
 
 extern "C" [[noreturn]] void __console_start(long *sp);
 
+// gcc's vtables name __cxa_pure_virtual weakly, which links nothing: named
+// here, so that a pure virtual call says so. The linker drops this and it
+// again from a program whose vtables do not name it.
+[[gnu::used]] static void keep_pure_virtual()
+{
+	__cxa_pure_virtual();
+}
+
 namespace {
 
 constexpr __console::bounds_t<init_fn> preinit = {__preinit_array_start, __preinit_array_end};
