@@ -112,6 +112,8 @@ runtime() {
 		pure;134;;pure virtual method called|$terminate
 		deleted;134;;deleted virtual method called|$terminate
 		delete;134;null|;free(): invalid pointer|
+		array-delete;0;2|a2|a1|~global|;
+		recursive;134;;terminate called after throwing an instance of '__gnu_cxx::recursive_init_error'|  what():  std::exception|
 		heap;134;heap ok|handler|;$new
 		mem;0;mem ok|a2|a1|~global|;
 	EOF
