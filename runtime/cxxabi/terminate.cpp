@@ -6,7 +6,7 @@
 // libsupc++'s, where the program links it anyway; named weakly, so that the
 // runtime's own calls never bring it in.
 namespace std {
-[[noreturn, gnu::weak]] void terminate() noexcept;
+[[gnu::noreturn, gnu::weak]] void terminate() noexcept;
 }
 
 void __console_terminate(const char *msg)
