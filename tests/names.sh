@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: MIT
 # Every global symbol, strong or weak, that the libraries and objects define
 # is one that no user's program may take for its own: a reserved name (one
-# that begins with _, at file scope or in the global namespace), a name of the C library's (one that its libc.a or libm.a defines),
-# the routines' own (console_x, console::), or C++'s: std::, the C++ ABI's,
-# operator new and delete. So a user's heap::pop or word_t never meets one
-# of the runtime's. Where the ABI has no C library archives, the build
-# machine's stand in: the names are the same.
+# that begins with _, at file scope or in the global namespace), one of the
+# C library's (that its libc.a or libm.a defines), the routines' own
+# (console_x, console::), or C++'s: std::, the C++ ABI's, operator new and
+# delete. So a user's heap::pop or word_t never meets one of the runtime's.
+# Where the ABI has no C library archives, the build machine's stand in:
+# the names are the same.
 #   names.sh NM [C_ARCHIVE...] -- ARCHIVE_OR_OBJECT...
 set -eu
 nm=$1
@@ -22,12 +23,12 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 libnm=$nm
 if [ -z "$libc" ]; then
-	libnm=nm
+	libnm='nm'
 	libc="$(cc -print-file-name=libc.a) $(cc -print-file-name=libm.a)"
 fi
 
 # An archive's defined globals, one a line; an ld script (glibc's libm.a,
-# GROUP ( ... )) for the archives it names.
+# GROUP ( ... )) for the archives it names, beside it where not absolute.
 defined() {
 	"$1" -P --defined-only -g "$2" 2>/dev/null | awk 'NF >= 2 && $2 ~ /^[A-Za-z]$/ {print $1}'
 }
@@ -36,6 +37,7 @@ for a in $libc; do
 		defined "$libnm" "$a"
 	else
 		for f in $(tr '()' '  ' <"$a" | awk '{for (i = 1; i <= NF; i++) if ($i ~ /\.a$/) print $i}'); do
+			case $f in /*) ;; *) f=$(dirname "$a")/$f ;; esac
 			defined "$libnm" "$f"
 		done
 	fi
@@ -45,7 +47,8 @@ grep -qx malloc "$tmp/libc" || fail "no C library's names in$libc"
 # The names of file $1 (mangled, one a line) that no user may take, in
 # $tmp/bad.
 check() {
-	c++filt -p <"$1" | paste "$1" - | awk -F '\t' -v lib="$tmp/libc" '
+	c++filt -p <"$1" >"$tmp/demangled"
+	paste "$1" "$tmp/demangled" | awk -F '\t' -v lib="$tmp/libc" '
 		FILENAME == lib { libc[$0] = 1; next }
 		{
 			m = $1; d = $2
