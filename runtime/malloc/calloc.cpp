@@ -5,8 +5,8 @@ using namespace heap;
 
 extern "C" void *malloc(size_t);
 
-// n times size zeroed bytes; null, ENOMEM, where the product overflows. A mapping
-// of its own comes zeroed from the kernel, and stays untouched.
+// n times size zeroed bytes; null, ENOMEM, where the product overflows. A
+// mapping of its own comes zeroed from the kernel, and stays untouched.
 extern "C" void *calloc(size_t n, size_t size)
 {
 	size_t bytes;
