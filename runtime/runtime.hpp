@@ -28,6 +28,18 @@ void *__console_more(decltype(sizeof 0) n);
 // Writes msg to fd 2, then abort.
 [[noreturn]] void __console_die(const char *msg);
 
+// Called through a pure virtual function's vtable slot.
+void __cxa_pure_virtual();
+
+// As libsupc++ ends on a broken promise of the C++ ABI's: msg to fd 2, then
+// std::terminate where the program links it, else abort.
+[[noreturn]] void __console_terminate(const char *msg);
+
+// The end of a static's initialisation that comes back to itself: libsupc++'s
+// __gnu_cxx::recursive_init_error thrown, where it is linked; else its
+// message, as an uncaught one would have it, and abort.
+[[noreturn]] void __console_recursive_init();
+
 // The thread pointer's set-up, from the auxiliary vector after envp: with p
 // null, the bytes it needs (0: none); then with those bytes, which must
 // outlive the program.
@@ -49,6 +61,10 @@ extern const fini_fn *__console_fini_next;
 [[noreturn]] void exit(int);
 }
 
+// The runtime's own C++ names: reserved, so that no user's name meets an
+// out-of-line copy of one.
+namespace __console {
+
 // An array's bounds as the linker gave them. Where an address must be even
 // (s390's larl), they are read from a table instead: an empty array's
 // bounds are wherever the linker stands, an odd address too.
@@ -66,3 +82,5 @@ template <class T> inline bounds_t<T> bounds(const bounds_t<T> &table)
 	return table;
 #endif
 }
+
+} // namespace __console

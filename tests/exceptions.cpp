@@ -40,8 +40,51 @@ struct Widget {
 	virtual ~Widget();
 };
 Widget::~Widget() {}
+
+// A call through the vtable while it is Abstract's, outside the unnamed
+// namespace: a compiler that sees every derived class calls the one
+// override, and the compiler must not see which object it is called on.
+struct Abstract {
+	Abstract()
+	{
+		Abstract *self = this;
+		asm("" : "+r"(self));
+		self->f();
+	}
+	virtual ~Abstract() = default;
+	virtual void f() = 0;
+};
+struct Concrete : Abstract {
+	void f() override {}
+};
+
 const std::type_info &widget_here();
 void throw_over(int depth);
+int recursive();
+
+// The array forms of operator delete, replaced: how many times each is
+// called, by the compiler or through the C++ run-time's other forms, whose
+// sized ones clang declares only with -fsized-deallocation.
+int array_deletes, aligned_array_deletes;
+void operator delete[](void *, std::size_t) noexcept;
+void operator delete[](void *, std::size_t, std::align_val_t) noexcept;
+
+// gcc would have a sized partner of each; the point is that the run-time's
+// own sized forms reach these.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wsized-deallocation"
+#endif
+void operator delete[](void *p) noexcept
+{
+	++array_deletes;
+	::operator delete(p);
+}
+
+void operator delete[](void *p, std::align_val_t a) noexcept
+{
+	++aligned_array_deletes;
+	::operator delete(p, a);
+}
 
 namespace {
 
@@ -78,6 +121,17 @@ struct Left {
 	virtual ~Left() = default;
 };
 struct Both : Left, Derived {};
+
+struct Element {
+	static int made;
+	Element()
+	{
+		if (++made == 3)
+			throw 3;
+	}
+	~Element() { line("~Element"); }
+};
+int Element::made;
 
 struct Built {
 	Noisy member{"~member"};
@@ -187,6 +241,27 @@ const Case cases[] = {
 	{"noexcept", [] { return escape(), 0; }},
 	{"uncaught", []() -> int { throw std::runtime_error("nobody"); }},
 	{"terminate", []() -> int { std::terminate(); }},
+	{"pure", [] { return Concrete(), 0; }},
+	{"recursive", [] { return recursive(); }},
+	{"delete_array", [] {
+		try {
+			kept = reinterpret_cast<char *>(new Element[4]);
+		} catch (int) {
+			line("thrown: " + std::to_string(array_deletes));
+		}
+		Element::made = 4;
+		Element *e = new (std::nothrow) Element[2];
+		delete[] e;
+		line("nothrow: " + std::to_string(array_deletes));
+		array_deletes = 0;
+		const auto al = std::align_val_t(64);
+		::operator delete[](::operator new[](24), 24);
+		::operator delete[](::operator new[](24), std::nothrow);
+		::operator delete[](::operator new[](24, al), 24, al);
+		::operator delete[](::operator new[](24, al), al, std::nothrow);
+		line("forms: " + std::to_string(array_deletes) + " " + std::to_string(aligned_array_deletes));
+		return 0;
+	}},
 	{"bad_alloc", [] {
 		std::set_new_handler(handler);
 		volatile std::size_t huge = ~std::size_t(0) - 0xffff;	// more than any address space

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The other translation unit of tests/exceptions.cpp: its type_info of the
-// same class, and a throw that crosses into the first.
+// same class, a throw that crosses into the first, and a guarded static
+// (this unit is built with -fthreadsafe-statics) whose initialiser comes
+// back to it.
 #include <stdexcept>
 #include <typeinfo>
 
@@ -18,4 +20,17 @@ void throw_over(int depth)
 	if (depth == 0)
 		throw std::runtime_error("three");
 	throw_over(depth - 1);
+}
+
+int again();
+
+int recursive()
+{
+	static int n = again();
+	return n;
+}
+
+int again()
+{
+	return recursive() + 1;
 }

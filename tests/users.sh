@@ -84,15 +84,17 @@ check() {
 
 # runtime FILE COMPILER: each case's stdout, status and stderr (| for a
 # line feed). A signal is 128 + its number, natively and under qemu-user.
-# gcc refers to __cxa_pure_virtual weakly, so that a program with no
-# definition calls address 0; its pure virtual call ends by SIGSEGV.
+# A pure or deleted virtual call ends as libsupc++ has it, by std::terminate
+# where the C++ run-time is linked.
 runtime() {
 	assert="runtime: $src/tests/outside/runtime.cpp:$(grep -n 'assert(v == 0)' \
 		"$src/tests/outside/runtime.cpp" | cut -d: -f1): void check(int): Assertion \`v == 0' failed.|"
-	pure="134;;pure virtual method called|"
 	new="operator new: out of memory|"
-	[ "$cxxrt" = 0 ] || new="terminate called after throwing an instance of 'std::bad_alloc'|  what():  std::bad_alloc|"
-	[ "$2" = clang ] || pure="139;;"
+	terminate=
+	if [ "$cxxrt" = 1 ]; then
+		new="terminate called after throwing an instance of 'std::bad_alloc'|  what():  std::bad_alloc|"
+		terminate="terminate called without an active exception|"
+	fi
 	while IFS=";" read -r what status out err; do
 		run "$1" "$what"
 		got="$st;$(tr '\n' '|' <"$tmp/out");$(tr '\n' '|' <"$tmp/err")"
@@ -107,9 +109,11 @@ runtime() {
 		assert;134;;$assert
 		many;0;1100 in reverse|a2|a1|~global|;
 		virtual;0;16|~square|a2|a1|~global|;
-		pure;$pure
-		deleted;134;;deleted virtual method called|
+		pure;134;;pure virtual method called|$terminate
+		deleted;134;;deleted virtual method called|$terminate
 		delete;134;null|;free(): invalid pointer|
+		array-delete;0;2|a2|a1|~global|;
+		recursive;134;;terminate called after throwing an instance of '__gnu_cxx::recursive_init_error'|  what():  std::exception|
 		heap;134;heap ok|handler|;$new
 		mem;0;mem ok|a2|a1|~global|;
 	EOF
@@ -234,7 +238,8 @@ for name in gcc clang; do
 		if [ "$cxxrt" = 1 ]; then
 			# shellcheck disable=SC2046,SC2086
 			$cxx -std=c++17 -$opt -g -o "$d/pc/exceptions" "$src/tests/exceptions.cpp" \
-				"$src/tests/exceptions_other.cpp" $(pkg-config --cflags --libs console-program)
+				"$src/tests/exceptions_other.cpp" $(pkg-config --cflags --libs console-program) \
+				-fthreadsafe-statics	# its guarded static
 			# shellcheck disable=SC2046,SC2086
 			$cxx -$opt -g -fno-exceptions -fno-rtti -o "$d/pc/plain" "$src/tests/cxx.cpp" \
 				$(pkg-config --cflags --libs console-program)

@@ -4,5 +4,5 @@
 // Called through a vtable slot of a deleted virtual function.
 extern "C" void __cxa_deleted_virtual()
 {
-	__console_die("deleted virtual method called\n");
+	__console_terminate("deleted virtual method called\n");
 }

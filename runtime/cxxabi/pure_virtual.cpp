@@ -5,5 +5,5 @@
 // constructor or destructor of that class.
 extern "C" void __cxa_pure_virtual()
 {
-	__console_die("pure virtual method called\n");
+	__console_terminate("pure virtual method called\n");
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr bounds_t<fini_fn> fini = {__fini_array_start, __fini_array_end};
+constexpr __console::bounds_t<fini_fn> fini = {__fini_array_start, __fini_array_end};
 
 } // namespace
 
@@ -14,7 +14,7 @@ const fini_fn *__console_fini_next;
 // the rest), then the process ends with status.
 void exit(int status)
 {
-	bounds_t<fini_fn> a = bounds(fini);
+	__console::bounds_t<fini_fn> a = bounds(fini);
 	const fini_fn *&next = __console_fini_next;
 	if (!next)
 		next = a.end;

@@ -7,7 +7,8 @@ extern "C" void free(void *);
 // What allocates can give back: operator delete names free only weakly.
 [[gnu::used]] static void (*const keep)(void *) = free;
 
-void *__console_alloc(size_t n, size_t a)
+// A slot, a run or a mapping for n bytes at alignment a, or null.
+static void *alloc(size_t n, size_t a)
 {
 	if (n <= small_max) {
 		// The first class whose slots are all aligned to a.
@@ -34,4 +35,10 @@ void *__console_alloc(size_t n, size_t a)
 		return reinterpret_cast<char *>(s) + run_head;
 	}
 	return __console_big_alloc(n, a);
+}
+
+void *__console_alloc(size_t n, size_t a)
+{
+	void *p = alloc(n, a);
+	return p ? p : fail(enomem);
 }

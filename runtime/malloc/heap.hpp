@@ -9,7 +9,7 @@
 
 #include "runtime.hpp"
 
-namespace heap {
+namespace __console::heap {
 
 using size_t = decltype(sizeof 0);
 using uptr = unsigned long;	// a pointer's width on every Linux ABI
@@ -116,7 +116,11 @@ inline span *span_of(const void *p)
 	return head(addr(p) & ~(span_bytes - 1));
 }
 
-} // namespace heap
+} // namespace __console::heap
+
+// Reserved, so that no user's heap:: meets an out-of-line copy of one of its
+// inline functions; heap:: for short in the runtime's own sources.
+namespace heap = __console::heap;
 
 extern "C" {
 [[gnu::visibility("hidden")]] extern heap::state __console_heap;
@@ -146,7 +150,8 @@ void *__console_big_alloc(heap::size_t n, heap::size_t a);
 // The mapping that p is the block of, or null.
 heap::big *__console_big_find(const void *p);
 void __console_big_free(heap::big *b);
-// n bytes at alignment a (a power of two): a slot, a run or a mapping.
+// n bytes at alignment a (a power of two): a slot, a run or a mapping; or
+// null, ENOMEM.
 void *__console_alloc(heap::size_t n, heap::size_t a);
 // The bytes that p may use; fn names the caller in a message, if p is no
 // block of the heap's or one whose neighbour's records are damaged.
@@ -155,9 +160,19 @@ heap::size_t __console_usable(const void *p, const char *fn);
 void __console_release(void *p, const char *fn);
 // A message naming fn, then abort.
 [[noreturn]] void __console_heap_die(const char *fn, const char *what);
+int *__errno_location();
 }
 
-namespace heap {
+namespace __console::heap {
+
+constexpr int enomem = 12, einval = 22;	// on every Linux ABI
+
+// Null, errno e: how the heap's functions fail.
+inline void *fail(int e)
+{
+	*__errno_location() = e;
+	return nullptr;
+}
 
 inline state &h()
 {
@@ -330,4 +345,4 @@ inline void push(span *&list, span *s)
 	list = s;
 }
 
-} // namespace heap
+} // namespace __console::heap

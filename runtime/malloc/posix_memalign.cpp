@@ -6,10 +6,10 @@
 extern "C" int posix_memalign(void **p, heap::size_t a, heap::size_t n)
 {
 	if (a < sizeof(void *) || a & (a - 1))
-		return 22;
+		return heap::einval;
 	void *q = __console_alloc(n, a < 16 ? 16 : a);
 	if (!q)
-		return 12;
+		return heap::enomem;
 	*p = q;
 	return 0;
 }

@@ -11,10 +11,10 @@ static void *remap(big *b, void *p, size_t n)
 {
 	uptr off = addr(p) - b->base;
 	if (n > ~size_t(0) - off)
-		return nullptr;
+		return fail(enomem);
 	char *m = static_cast<char *>(__console_remap(reinterpret_cast<void *>(b->base), b->len, off + n));
 	if (!m)
-		return nullptr;
+		return fail(enomem);
 	b = reinterpret_cast<big *>(m + off) - 1;
 	b->base = addr(m);
 	b->len = off + n;
@@ -25,7 +25,7 @@ static void *remap(big *b, void *p, size_t n)
 }
 
 // p's bytes moved to a block of n, or kept where they fit and at least half
-// of it is used; null where none can be had, p left as it was. n of 0 is
+// of it is used; null, ENOMEM, where none can be had, p left as it was. n of 0 is
 // the smallest block, never a free behind a null.
 extern "C" void *realloc(void *p, size_t n)
 {

@@ -3,5 +3,5 @@
 
 void operator delete[](void *p, std::align_val_t a, const std::nothrow_t &) noexcept
 {
-	::operator delete(p, a);
+	::operator delete[](p, a);
 }

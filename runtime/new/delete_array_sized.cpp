@@ -3,5 +3,5 @@
 
 void operator delete[](void *p, std::size_t) noexcept
 {
-	::operator delete(p);
+	::operator delete[](p);
 }

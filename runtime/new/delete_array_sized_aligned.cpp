@@ -3,5 +3,5 @@
 
 void operator delete[](void *p, std::size_t, std::align_val_t a) noexcept
 {
-	::operator delete(p, a);
+	::operator delete[](p, a);
 }

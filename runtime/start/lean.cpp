@@ -10,6 +10,14 @@ int program_main(int, char **, char **) asm("main");
 
 extern "C" [[noreturn]] void __console_start(long *sp);
 
+// gcc's vtables name __cxa_pure_virtual weakly, which links nothing: named
+// here, so that a pure virtual call says so. The linker drops both from a
+// program whose vtables do not name it.
+[[gnu::used]] static void keep_pure_virtual()
+{
+	__cxa_pure_virtual();
+}
+
 // sp: argc, then argv's pointers and a null, then envp's and a null.
 void __console_start(long *sp)
 {

@@ -10,12 +10,20 @@ int program_main(int, char **, char **) asm("main");
 
 extern "C" [[noreturn]] void __console_start(long *sp);
 
+// gcc's vtables name __cxa_pure_virtual weakly, which links nothing: named
+// here, so that a pure virtual call says so. The linker drops both from a
+// program whose vtables do not name it.
+[[gnu::used]] static void keep_pure_virtual()
+{
+	__cxa_pure_virtual();
+}
+
 namespace {
 
-constexpr bounds_t<init_fn> preinit = {__preinit_array_start, __preinit_array_end};
-constexpr bounds_t<init_fn> init = {__init_array_start, __init_array_end};
+constexpr __console::bounds_t<init_fn> preinit = {__preinit_array_start, __preinit_array_end};
+constexpr __console::bounds_t<init_fn> init = {__init_array_start, __init_array_end};
 
-void run(bounds_t<init_fn> a, int argc, char **argv, char **envp)
+void run(__console::bounds_t<init_fn> a, int argc, char **argv, char **envp)
 {
 	for (const init_fn *f = a.begin; f != a.end; ++f)
 		(*f)(argc, argv, envp);

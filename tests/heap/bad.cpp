@@ -22,23 +22,33 @@ void say(const char *what, bool ok)
 	console::sprintLF(ok ? ": ok" : ": wrong");
 }
 
+// Null, with errno e.
+bool none(void *p, int e)
+{
+	int &err = *__errno_location();
+	bool ok = !p && err == e;
+	err = 0;
+	return ok;
+}
+
 void sizes()
 {
+	const int enomem = 12, einval = 22;
 	size_t max = ~size_t(0);
-	say("calloc overflow", !calloc(max / 2, 3));
-	say("malloc SIZE_MAX", !malloc(max));
-	say("reallocarray overflow", !reallocarray(nullptr, max / 2, 3));
+	say("calloc overflow", none(calloc(max / 2, 3), enomem));
+	say("malloc SIZE_MAX", none(malloc(max), enomem));
+	say("reallocarray overflow", none(reallocarray(nullptr, max / 2, 3), enomem));
 	auto *p = static_cast<char *>(malloc(100));
 	memset(p, 'k', 100);
 	// Past what the heap takes on, and (64-bit) what the kernel gives.
-	bool kept = !realloc(p, max) && !realloc(p, max - 8192) &&
-		    (sizeof p == 4 || !realloc(p, max / 2));
+	bool kept = none(realloc(p, max), enomem) && none(realloc(p, max - 8192), enomem) &&
+		    (sizeof p == 4 || none(realloc(p, max / 2), enomem));
 	for (int i = 0; i < 100; i++)
 		kept = kept && p[i] == 'k';
 	say("realloc too large, block kept", kept);
 	free(p);
-	say("aligned_alloc 24", !aligned_alloc(24, 10));
-	say("aligned_alloc top bit", !aligned_alloc(max / 2 + 1, 10));
+	say("aligned_alloc 24", none(aligned_alloc(24, 10), einval));
+	say("aligned_alloc top bit", none(aligned_alloc(max / 2 + 1, 10), enomem));
 	void *q = &q;
 	say("posix_memalign 24", posix_memalign(&q, 24, 10) == 22 && q == &q);
 	say("posix_memalign 2", posix_memalign(&q, 2, 10) == 22);

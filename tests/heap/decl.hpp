@@ -16,6 +16,7 @@ size_t malloc_usable_size(void *) noexcept;
 void free(void *) noexcept;
 void *memset(void *, int, size_t) noexcept;
 [[noreturn]] void exit(int) noexcept;
+int *__errno_location() noexcept;
 }
 
 namespace std {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The heap when the kernel has no more to give: run under a bounded address
 // space, or where the whole of it is soon taken (32-bit). A case an
-// argument (exhaust.txt): malloc's null, the new handler, nothrow's null,
-// and new's end with no handler.
+// argument (exhaust.txt): malloc's null and the others', each with ENOMEM,
+// the new handler, nothrow's null, and new's end with no handler.
 #include <console/console.hpp>
 
 #include "decl.hpp"
@@ -29,6 +29,24 @@ void handler()
 	std::set_new_handler(nullptr);
 }
 
+// Null from each way to a block, errno ENOMEM (posix_memalign's return).
+bool refused()
+{
+	int &e = *__errno_location();
+	bool ok = true;
+	auto none = [&](void *p) {
+		ok = ok && !p && e == 12;
+		e = 0;
+	};
+	e = 0;
+	none(malloc(64));
+	none(calloc(1, 64));
+	none(aligned_alloc(64, 64));
+	none(realloc(taken[n - 1], size_t(2) << 20));
+	void *q;
+	return posix_memalign(&q, 64, 64) == 12 && ok;
+}
+
 } // namespace
 
 int main(int, char **argv)
@@ -37,7 +55,7 @@ int main(int, char **argv)
 	exhaust();
 	console::sprintLF(n < sizeof taken / sizeof *taken ? "exhausted" : "not exhausted");
 	if (c == 'm') {
-		console::sprintLF(malloc(64) ? "more" : "null");
+		console::sprintLF(refused() ? "null, ENOMEM" : "not refused");
 		while (n)
 			free(taken[--n]);
 		console::sprintLF(malloc(64) && malloc(2 << 20) ? "again" : "still null");

@@ -40,6 +40,7 @@ new_handler set_new_handler(new_handler) noexcept;
 } // namespace std
 void *operator new(size_t, const std::nothrow_t &) noexcept;
 void *operator new(size_t, std::align_val_t);
+void operator delete[](void *, const std::nothrow_t &) noexcept;
 extern "C" void *malloc(size_t) noexcept;
 extern "C" void free(void *) noexcept;
 #endif
@@ -64,6 +65,18 @@ void operator delete[](void *) noexcept;
 void operator delete[](void *, size_t) noexcept;
 void operator delete[](void *, std::align_val_t) noexcept;
 void operator delete[](void *, size_t, std::align_val_t) noexcept;
+
+// The program's own too: the runtime's sized and nothrow forms reach it.
+unsigned array_deletes;
+void operator delete[](void *p) noexcept
+{
+	++array_deletes;
+	operator delete(p);
+}
+
+// The C++ ABI's guard, as the compiler calls it ahead of a function-local
+// static's initialiser (the ABI's guard is 64 bits, 32 on ARM).
+extern "C" int __cxa_guard_acquire(long long *);
 
 // A virtual destructor and an abstract class, the key function out of line,
 // outside the unnamed namespace: a compiler that sees every derived class
@@ -245,6 +258,16 @@ const Case cases[] = {
 		line("null");
 		operator delete(some);
 		return 0;
+	}},
+	{"array-delete", [] {
+		operator delete[](operator new[](8), 8);
+		operator delete[](operator new[](8), std::nothrow);
+		console::iprintLF(array_deletes);
+		return 0;
+	}},
+	{"recursive", [] {
+		static long long guard;
+		return __cxa_guard_acquire(&guard) ? __cxa_guard_acquire(&guard) : 1;	// taken again
 	}},
 	{"mem", [] { return mem(), 0; }},
 	{"heap", [] {
