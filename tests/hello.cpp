@@ -6,6 +6,7 @@
 int main()
 {
 	std::string name;
+	std::cout << "Your name: ";
 	std::getline(std::cin, name);
 	std::cout << "Hello, " << name << ": " << name.size() << " bytes, "
 		  << name.size() / 8.0 << " words of 8\n";
