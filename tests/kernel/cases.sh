@@ -36,3 +36,8 @@ row "heap" '*' tests/heap-model '-- 5000' '' 'model: 5000 steps\n' 0
 # through the tables that _dl_find_object gives it, where the ABI has the
 # toolchain's C++ run-time (the build has the program where it has).
 row "exceptions" '*' tests/exceptions '-- frames' '' '~f3\n~f2\n~f1\ncaught three\n' 0
+# stdio and iostream on a tty: stdout line-buffered, so the prompt shows
+# before the read only because reading stdin flushes it, as glibc's does;
+# std::cin flushes std::cout, which it is tied to, through stdout.
+row "printf and scanf" '*' tests/hello-c '' '21\n' 'A number: 21\n21 is 0x15, and a seventh of it 3.000\n' 0 'A number: '
+row "std::cout and std::getline" '*' tests/hello-cxx '' 'world\n' 'Your name: world\nHello, world: 5 bytes, 0.625 words of 8\n' 0 'Your name: '

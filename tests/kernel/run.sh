@@ -33,11 +33,12 @@ s390x) qemu="qemu-system-s390x -M s390-ccw-virtio -serial chardev:c" tty=ttysclp
 esac
 
 failed=0 ran=0
-# row NAME ABIS INIT CMDLINE INPUT OUTPUT STATUS: boots with the program
+# row NAME ABIS INIT CMDLINE INPUT OUTPUT STATUS [PROMPT]: boots with the program
 # INIT of BUILD as /init, where ABIS (a case pattern) matches the ABI.
 # CMDLINE goes on the kernel's command line: NAME=VALUE words become init's
 # environment, words after "--" its arguments; a word naming a file of BUILD
 # packs that file too, as /NAME. INPUT is typed once the prompt shows.
+# PROMPT, prompt-echo's unless given, is what shows before the input is typed.
 # OUTPUT is what the console shows, the tty's echo of the input included,
 # with the tty's "\r\n" for "\n"; INPUT and OUTPUT are printf formats.
 # STATUS is the exit status, and the kernel's whole wait status must say so.
@@ -66,7 +67,7 @@ row() {
 	pid=$!
 	exec 3>"$tmp/in"
 	if [ -n "$5" ]; then
-		until LC_ALL=C grep -qF "$prompt" "$tmp/raw" || ! kill -0 $pid 2>/dev/null; do
+		until LC_ALL=C grep -qF "${8:-$prompt}" "$tmp/raw" || ! kill -0 $pid 2>/dev/null; do
 			sleep 0.1
 		done
 		# shellcheck disable=SC2059
