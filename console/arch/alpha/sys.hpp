@@ -23,6 +23,7 @@ enum : long { nr_pipe2 = 488, nr_dup = 41, nr_dup3 = 487, nr_unlinkat = 456, nr_
 enum : long { nr_mkdirat = 451, nr_faccessat = 462, nr_linkat = 458, nr_symlinkat = 459, nr_readlinkat = 460, nr_chdir = 12 };
 enum : long { nr_fchmodat = 461, nr_truncate = 129, nr_ftruncate = 130, nr_getdents64 = 377, nr_uname = 339, nr_sched_getaffinity = 396 };
 enum : long { o_largefile = 0, o_creat = 0x200, o_tmpfile = 0x1000000 };
+enum : long { o_excl = 0x800, o_trunc = 0x400, o_append = 0x8, o_cloexec = 0x200000, o_directory = 0x8000 };
 enum : long { tcgets = 0x402c7413 };
 enum : long { map_anonymous = 0x10, map_shift = 0, madv_dontneed = 6 };
 

@@ -22,6 +22,7 @@ enum : long { nr_pipe2 = 313, nr_dup = 41, nr_dup3 = 312, nr_unlinkat = 281, nr_
 enum : long { nr_mkdirat = 276, nr_faccessat = 287, nr_linkat = 283, nr_symlinkat = 284, nr_readlinkat = 285, nr_chdir = 12 };
 enum : long { nr_fchmodat = 286, nr_truncate = 199, nr_ftruncate = 200, nr_getdents64 = 201, nr_uname = 59, nr_sched_getaffinity = 212 };
 enum : long { o_largefile = 0x800, o_creat = 0x100, o_tmpfile = 0x800000 };
+enum : long { o_excl = 0x400, o_trunc = 0x200, o_append = 0x8, o_cloexec = 0x200000, o_directory = 0x1000 };
 enum : long { tcgets = 0x40245410 };
 enum : long { map_anonymous = 0x10, map_shift = 0, madv_dontneed = 4 };
 

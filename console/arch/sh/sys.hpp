@@ -24,6 +24,7 @@ enum : long { nr_pipe2 = 331, nr_dup = 41, nr_dup3 = 330, nr_unlinkat = 301, nr_
 enum : long { nr_mkdirat = 296, nr_faccessat = 307, nr_linkat = 303, nr_symlinkat = 304, nr_readlinkat = 305, nr_chdir = 12 };
 enum : long { nr_fchmodat = 306, nr_truncate = 193, nr_ftruncate = 194, nr_getdents64 = 220, nr_uname = 122, nr_sched_getaffinity = 242 };
 enum : long { o_largefile = 0x8000, o_creat = 0x40, o_tmpfile = 0x400000 };
+enum : long { o_excl = 0x80, o_trunc = 0x200, o_append = 0x400, o_cloexec = 0x80000, o_directory = 0x10000 };
 enum : long { tcgets = 0x5401 };
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 

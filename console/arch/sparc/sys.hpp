@@ -27,6 +27,7 @@ enum : long { nr_pipe2 = 321, nr_dup = 41, nr_dup3 = 320, nr_unlinkat = 290, nr_
 enum : long { nr_mkdirat = 285, nr_faccessat = 296, nr_linkat = 292, nr_symlinkat = 293, nr_readlinkat = 294, nr_chdir = 12 };
 enum : long { nr_fchmodat = 295, nr_truncate = 129, nr_ftruncate = 130, nr_getdents64 = 154, nr_uname = 189, nr_sched_getaffinity = 260 };
 enum : long { o_largefile = 0, o_creat = 0x200, o_tmpfile = 0x2000000 };
+enum : long { o_excl = 0x800, o_trunc = 0x400, o_append = 0x8, o_cloexec = 0x400000, o_directory = 0x10000 };
 enum : long { tcgets = 0x40245408 };
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
