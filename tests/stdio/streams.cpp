@@ -296,6 +296,14 @@ int reopen()
 	return 0;
 }
 
+// A buffer's worth at a time.
+int many()
+{
+	for (int i = 0; i < 1000; ++i)
+		puts("0123456789");
+	return 0;
+}
+
 struct test {
 	const char *name;
 	int (*run)();
@@ -307,7 +315,7 @@ const test tests[] = {
 	{"closed", closed}, {"pushback", pushback}, {"long-line", long_line},
 	{"seek", seeks}, {"modes", modes}, {"leave", leave}, {"left", left},
 	{"setvbuf", setvbufs}, {"perror", errors}, {"prompt", prompt},
-	{"reopen", reopen},
+	{"reopen", reopen}, {"many", many},
 };
 
 } // namespace
