@@ -27,7 +27,8 @@ int main()
 		putc_unlocked('a' + i % 26, f);
 	putc_unlocked('\n', f);
 	rewind(f);
-	unsigned long sum = 0, n = 0;
+	unsigned long n = 0;
+	unsigned sum = 0;
 	for (int c; (c = getc_unlocked(f)) != EOF; ++n)
 		sum = sum * 31 + static_cast<unsigned>(c);
 	put(n);
