@@ -142,4 +142,12 @@ inline void set_errno(int e)
 	*__errno_location() = e;
 }
 
+// An access that f's mode refuses: its error flag, EBADF, -1.
+inline int refuse(FILE *f)
+{
+	f->flags |= f_err;
+	set_errno(e_badf);
+	return -1;
+}
+
 } // namespace

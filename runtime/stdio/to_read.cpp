@@ -10,11 +10,8 @@ int __console_to_read(FILE *f)
 {
 	if (f->flags & f_reading)
 		return 0;
-	if (f->flags & f_nord) {
-		f->flags |= f_err;
-		set_errno(e_badf);
-		return -1;
-	}
+	if (f->flags & f_nord)
+		return refuse(f);
 	__console_setup(f);
 	if (f->flags & f_writing) {
 		if (__console_flush(f))

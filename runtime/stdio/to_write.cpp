@@ -9,11 +9,8 @@ int __console_to_write(FILE *f)
 {
 	if (f->flags & f_writing)
 		return 0;
-	if (f->flags & f_nowr) {
-		f->flags |= f_err;
-		set_errno(e_badf);
-		return -1;
-	}
+	if (f->flags & f_nowr)
+		return refuse(f);
 	__console_setup(f);
 	if (f->flags & f_reading)
 		__console_unread(f);
