@@ -296,6 +296,23 @@ int reopen()
 	return 0;
 }
 
+// Streams on descriptors that are already open, as their access allows.
+int descriptors()
+{
+	FILE *o = fdopen(1, "a");
+	fputs("via fdopen ", o);
+	num(fflush(o));
+	num(fdopen(1, "r") == nullptr ? err() : 0);
+	num(fdopen(99, "w") == nullptr ? err() : 0);
+	num(fdopen(1, "q") == nullptr ? err() : 0);
+	FILE *i = fdopen(0, "r");
+	num(getc(i));
+	num(feof(i));
+	fflush(stdout);
+	puts("");
+	return 0;
+}
+
 // A buffer's worth at a time.
 int many()
 {
@@ -316,6 +333,7 @@ const test tests[] = {
 	{"seek", seeks}, {"modes", modes}, {"leave", leave}, {"left", left},
 	{"setvbuf", setvbufs}, {"perror", errors}, {"prompt", prompt},
 	{"reopen", reopen}, {"many", many},
+	{"fdopen", descriptors},
 };
 
 } // namespace
