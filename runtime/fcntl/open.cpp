@@ -7,13 +7,10 @@ using namespace console::sys;
 // directory, which every ABI has.
 int __open(const char *path, int flags, ...)
 {
-	unsigned mode = 0;
-	if (fd_takes_mode(flags)) {
-		__builtin_va_list ap;
-		__builtin_va_start(ap, flags);
-		mode = __builtin_va_arg(ap, unsigned);
-		__builtin_va_end(ap);
-	}
+	__builtin_va_list ap;
+	__builtin_va_start(ap, flags);
+	unsigned mode = fd_mode(flags, ap);
+	__builtin_va_end(ap);
 	return __openat(at_fdcwd, path, flags, mode);
 }
 

@@ -7,13 +7,10 @@ using namespace console::sys;
 // glibc's, which a 64-bit kernel sets of itself.
 int __openat64(int dirfd, const char *path, int flags, ...)
 {
-	unsigned mode = 0;
-	if (fd_takes_mode(flags)) {
-		__builtin_va_list ap;
-		__builtin_va_start(ap, flags);
-		mode = __builtin_va_arg(ap, unsigned);
-		__builtin_va_end(ap);
-	}
+	__builtin_va_list ap;
+	__builtin_va_start(ap, flags);
+	unsigned mode = fd_mode(flags, ap);
+	__builtin_va_end(ap);
 	return __openat(dirfd, path, flags | static_cast<int>(o_largefile), mode);
 }
 

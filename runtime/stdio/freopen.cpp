@@ -33,7 +33,7 @@ FILE *freopen(const char *path, const char *mode, FILE *f)
 	int flags = __console_mode(mode, &o);
 	int fd = flags < 0 ? -1 : __open64(path, o, 0666);
 	if (fd >= 0 && old >= 0 && fd != old) {
-		long r = fd_result(call3(nr_dup3, fd, old, o & o_cloexec));
+		int r = __dup3(fd, old, o & o_cloexec);
 		__close(fd);
 		fd = r < 0 ? -1 : old;
 	} else if (fd < 0 && old >= 0) {

@@ -10,13 +10,8 @@ off64_t __lseek64(int fd, off64_t off, int whence)
 {
 #if __SIZEOF_LONG__ == 8
 	return fd_result(call3(nr_lseek, fd, off, whence));
-#elif defined(__mips__) && _MIPS_SIM == _ABIN32
-	long long r = call3w(nr_lseek, fd, off, whence);
-	if (r < 0 && r > -4096) {
-		*__errno_location() = static_cast<int>(-r);
-		return -1;
-	}
-	return r;
+#elif defined(CONSOLE_SYS_WIDE)
+	return fd_result64(call3w(nr_lseek, fd, off, whence));
 #else
 	long long to;
 	auto u = static_cast<unsigned long long>(off);
