@@ -313,6 +313,36 @@ int descriptors()
 	return 0;
 }
 
+// Lines of any length into a buffer that grows, by delimiter.
+int lines()
+{
+	FILE *f = fopen("stdio-lines.tmp", "w+");
+	for (int i = 0; i < 300; ++i)
+		putc('x', f);
+	fputs("\na;b\n\nend", f);
+	rewind(f);
+	char *line = nullptr;
+	size_t n = 0;
+	flockfile(f);
+	for (long k; (k = getline(&line, &n, f)) != -1;) {
+		num(k);
+		num(static_cast<long long>(n));
+	}
+	funlockfile(f);
+	num(ftrylockfile(f));
+	fputs(line, stdout);
+	rewind(f);
+	getline(&line, &n, f);
+	num(getdelim(&line, &n, ';', f));
+	fputs(line, stdout);
+	num(getline(nullptr, &n, f) == -1 ? err() : 0);
+	puts("");
+	free(line);
+	fclose(f);
+	remove("stdio-lines.tmp");
+	return 0;
+}
+
 // A buffer's worth at a time.
 int many()
 {
@@ -333,7 +363,7 @@ const test tests[] = {
 	{"seek", seeks}, {"modes", modes}, {"leave", leave}, {"left", left},
 	{"setvbuf", setvbufs}, {"perror", errors}, {"prompt", prompt},
 	{"reopen", reopen}, {"many", many},
-	{"fdopen", descriptors},
+	{"fdopen", descriptors}, {"getline", lines},
 };
 
 } // namespace
