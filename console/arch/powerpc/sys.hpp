@@ -46,6 +46,7 @@ enum : long { nr_getppid = 64, nr_getuid = 24, nr_geteuid = 49, nr_getgid = 47 }
 enum : long { nr_getegid = 50, nr_utimensat = 412, nr_faccessat2 = 439 };
 enum : long { o_largefile = 0x10000, o_creat = 0x40, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x4000, o_cloexec = 0x80000 };
+enum : long { o_excl = 0x80, o_trunc = 0x200, o_append = 0x400 };
 #endif
 // isatty's request; the errno of a value past its C type; and whether a
 // 64-bit argument in two registers starts on an even one (truncate64).
@@ -54,7 +55,6 @@ enum : long { tcgets = 0x402c7413, e_overflow = 75 };
 enum : long { pair_pad = 1 };
 #else
 enum : long { pair_pad = 0 };
-enum : long { o_excl = 0x80, o_trunc = 0x200, o_append = 0x400 };
 #endif
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
