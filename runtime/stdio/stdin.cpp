@@ -3,9 +3,9 @@
 #include "stdio.hpp"
 
 namespace {
-char buffer[buffer_size];
-FILE in = {.flags = f_nowr, .buf = buffer, .bufend = buffer + buffer_size, .fd = 0,
-	   .own = buffer};
+char buffer[unget + buffer_size];
+FILE in = {.flags = f_nowr, .buf = buffer + unget, .bufend = buffer + unget + buffer_size,
+	   .fd = 0, .own = buffer + unget};
 } // namespace
 
 FILE *stdin = &in;

@@ -24,6 +24,7 @@ struct FILE {
 	void *undo[4] = {};	// glibc's backup areas and markers, unused
 	FILE *chain = nullptr;	// _chain: the next stream that exit flushes
 	int fd = -1;		// _fileno
+	char back[8] = {};	// room for ungetc before one, as before own
 	char one = 0;		// an unbuffered stream's buffer
 	char *own = nullptr;	// the buffer it came with, of buffer_size bytes
 };
@@ -133,6 +134,9 @@ enum : int {
 };
 
 constexpr size_t buffer_size = 4096;
+// What ungetc may push back before a buffer of the stream's own: its own
+// buffer comes with as many bytes before it, and one has back.
+constexpr size_t unget = sizeof(FILE::back);
 constexpr int eof = -1;
 // The same on every Linux ABI, as fd.hpp's.
 constexpr int e_isdir = 21;

@@ -4,9 +4,9 @@
 #include "stdio.hpp"
 
 namespace {
-char buffer[buffer_size];
-FILE out = {.flags = f_nord, .buf = buffer, .bufend = buffer + buffer_size, .fd = 1,
-	    .own = buffer};
+char buffer[unget + buffer_size];
+FILE out = {.flags = f_nord, .buf = buffer + unget, .bufend = buffer + unget + buffer_size,
+	    .fd = 1, .own = buffer + unget};
 } // namespace
 
 FILE *stdout = &out;

@@ -343,6 +343,48 @@ int lines()
 	return 0;
 }
 
+// A stream that both reads and writes, switching between them through
+// fseek and fflush, pushing back more than one byte, appending.
+int update()
+{
+	FILE *f = fopen("stdio-update.tmp", "w+");
+	fputs("0123456789", f);
+	num(ftell(f));
+	fseek(f, 2, 0);
+	num(getc(f));
+	fseek(f, 0, 1);
+	fputs("AB", f);
+	num(ftell(f));
+	fflush(f);
+	num(getc(f));
+	num(ungetc('y', f));
+	num(ungetc('x', f));
+	num(getc(f));
+	num(getc(f));
+	num(getc(f));
+	num(ftell(f));
+	rewind(f);
+	char s[16];
+	fputs(fgets(s, sizeof s, f), stdout);
+	fclose(f);
+	f = fopen("stdio-update.tmp", "a");
+	num(ftell(f));
+	fputs("Z", f);
+	num(ftell(f));
+	fclose(f);
+	f = fopen("stdio-update.tmp", "a+");
+	num(getc(f));
+	fputs("!", f);
+	fseek(f, -2, 2);
+	fputs(fgets(s, sizeof s, f), stdout);
+	num(fseek(f, -100, 0) == -1 ? err() : 0);
+	num(setvbuf(f, nullptr, 7, 0) == -1 ? err() : 0);
+	fclose(f);
+	remove("stdio-update.tmp");
+	puts("");
+	return 0;
+}
+
 // A buffer's worth at a time.
 int many()
 {
@@ -364,6 +406,7 @@ const test tests[] = {
 	{"setvbuf", setvbufs}, {"perror", errors}, {"prompt", prompt},
 	{"reopen", reopen}, {"many", many},
 	{"fdopen", descriptors}, {"getline", lines},
+	{"update", update},
 };
 
 } // namespace
