@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // For console::program-lean: with LEAN_CASE unset, a program that it takes
 // (its arguments, its return value as the status); with LEAN_CASE n, one
-// that has something to run before main or after it, thread_local data or a
-// stack canary, which the link refuses.
+// that has something to run before main or after it, thread_local data, a
+// stack canary or a stream, which the link refuses.
 #include <console/console.hpp>
 
 extern "C" int atexit(void (*)());
+extern "C" int puts(const char *);
 
 namespace {
 
@@ -35,6 +36,8 @@ int main(int argc, char **argv)
 	atexit(run);
 #elif LEAN_CASE == 7
 	tls = argc;
+#elif LEAN_CASE == 9	// a stream, which exit would flush
+	puts("lost");
 #endif	// 8: built with the stack protector
 	console::sprint(argv[argc - 1]);
 	return argc;

@@ -36,6 +36,7 @@ enum : long { o_directory = 0x4000, o_cloexec = 0x80000 };
 // isatty's request; the errno of a value past its C type; and whether a
 // 64-bit argument in two registers starts on an even one (truncate64).
 enum : long { tcgets = 0x5401, e_overflow = 75, pair_pad = 0 };
+enum : long { o_excl = 0x80, o_trunc = 0x200, o_append = 0x400 };
 enum : long { map_anonymous = 0x20, map_shift = 12, madv_dontneed = 4 };
 
 inline long call3(long nr, long a, long b, long c)
