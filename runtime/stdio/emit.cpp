@@ -14,7 +14,10 @@ void emit(sink &o, const char *s, size_t n)
 			return;
 		}
 		size_t k = o.cap - o.len < n ? o.cap - o.len : n;
-		__builtin_memcpy(o.buf + o.len, s, k);
+		// Runs are short: a loop beats a call.
+		char *d = o.buf + o.len;
+		for (size_t i = 0; i < k; ++i)
+			d[i] = s[i];
 		o.len += k, s += k, n -= k;
 	}
 }
