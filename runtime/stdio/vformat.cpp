@@ -376,7 +376,7 @@ int vformat(sink &o, const char *fmt, __builtin_va_list ap, bool fortify)
 		}
 		case 'n':
 			if (fortify && writable(fmt))
-				__console_die("*** %n in writable segments detected ***\n");
+				__console_die("*** %n in writable segment detected ***\n");
 			store(v.p, c.len, o.total);
 			break;
 		case '%':

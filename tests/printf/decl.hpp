@@ -20,11 +20,16 @@ int dprintf(int, const char *, ...);
 int sprintf(char *, const char *, ...);
 int snprintf(char *, size_t, const char *, ...);
 int asprintf(char **, const char *, ...);
-int __printf_chk(int, const char *, ...);
-int __sprintf_chk(char *, int, size_t, const char *, ...);
-int __snprintf_chk(char *, size_t, int, size_t, const char *, ...);
 void free(void *);
 int *__errno_location();
 }
 #define errno (*__errno_location())
 #endif
+
+// What _FORTIFY_SOURCE turns the calls into, declared by no header as such.
+extern "C" {
+int __printf_chk(int, const char *, ...);
+int __fprintf_chk(FILE *, int, const char *, ...);
+int __sprintf_chk(char *, int, size_t, const char *, ...);
+int __snprintf_chk(char *, size_t, int, size_t, const char *, ...);
+}
