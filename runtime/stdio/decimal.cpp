@@ -5,7 +5,7 @@
 // asks for.
 #include "format.hpp"
 
-namespace __console {
+namespace __console_printf {
 namespace {
 
 constexpr u32 base = 1000000000;
@@ -245,4 +245,4 @@ void decimal(sink &o, const spec &sp, const fp &v)
 		exponent(o, sp, pre, b, k, prec, strip);
 }
 
-} // namespace __console
+} // namespace __console_printf

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "format.hpp"
 
-namespace __console {
+namespace __console_printf {
 
 // Copied into the chunk; a full one is drained, and once a drain gives up
 // the rest is only counted.
@@ -52,4 +52,4 @@ const char *sign(const spec &sp, bool neg)
 	return neg ? "-" : sp.flags & plus ? "+" : sp.flags & space ? " " : "";
 }
 
-} // namespace __console
+} // namespace __console_printf

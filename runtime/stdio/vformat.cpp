@@ -11,7 +11,7 @@
 #define EINVAL 22
 #endif
 
-namespace __console {
+namespace __console_printf {
 namespace {
 
 // How an argument is passed, so that it is read as what it is.
@@ -410,4 +410,4 @@ out:
 	return r;
 }
 
-} // namespace __console
+} // namespace __console_printf
