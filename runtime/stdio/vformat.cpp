@@ -62,6 +62,13 @@ int position(const char *&p)
 	return 0;
 }
 
+// A '*' at p, taken with its position "N$", or -1 for the next argument.
+int star(const char *&p)
+{
+	int n = position(++p);
+	return n ? n : -1;
+}
+
 // The conversion after its '%', up to and with its letter.
 const char *parse(const char *p, conv &c)
 {
@@ -74,22 +81,15 @@ const char *parse(const char *p, conv &c)
 		else if (*p != '\'' && *p != 'I')
 			break;
 	}
-	if (*p == '*') {
-		++p;
-		c.wat = position(p);
-		c.wat = c.wat ? c.wat : -1;
-	} else {
+	if (*p == '*')
+		c.wat = star(p);
+	else
 		c.sp.width = number(p);
-	}
 	if (*p == '.') {
-		++p;
-		if (*p == '*') {
-			++p;
-			c.pat = position(p);
-			c.pat = c.pat ? c.pat : -1;
-		} else {
+		if (*++p == '*')
+			c.pat = star(p);
+		else
 			c.sp.prec = number(p);
-		}
 	}
 	for (;; ++p) {
 		char l = *p;
