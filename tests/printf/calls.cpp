@@ -58,9 +58,13 @@ int main(int argc, char **argv)
 		return printf("%d %d %d %ld %lld %d\n", hh, h, i, l, ll, static_cast<int>(z)) < 0;
 	}
 	if (is(c, "m")) {
+		// strerror's text, whatever its words are for the ABI.
+		char m[128], t[128];
 		errno = 2;
-		printf("[%m] [%.9m] [%-30m]\n");
-		return errno == 2 ? 0 : 1;
+		snprintf(m, sizeof m, "[%m] [%.9m] [%-40m]");
+		const char *s = strerror(2);
+		snprintf(t, sizeof t, "[%s] [%.9s] [%-40s]", s, s, s);
+		return printf("%s\n", is(m, t) && errno == 2 ? "same" : m) < 0;
 	}
 	if (is(c, "cut")) {
 		// A conversion cut off by the end of the format: -1, the rest kept.

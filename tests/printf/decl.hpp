@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <errno.h>
 #include <unistd.h>
+#include <string.h>
 #else
 using size_t = decltype(sizeof 0);
 extern "C" {
@@ -21,6 +22,7 @@ int sprintf(char *, const char *, ...);
 int snprintf(char *, size_t, const char *, ...);
 int asprintf(char **, const char *, ...);
 void free(void *);
+char *strerror(int);
 int *__errno_location();
 }
 #define errno (*__errno_location())
