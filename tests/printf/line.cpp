@@ -3,6 +3,9 @@
 // with a count, that many times (its size and speed are measured on it).
 #include "decl.hpp"
 
+// No arithmetic on them: some ABIs have no floating-point helpers.
+const double values[] = {3.14159, -0.0005, 2.5e10, 1.0 / 3};
+
 int main(int argc, char **argv)
 {
 	long n = 1;
@@ -10,6 +13,6 @@ int main(int argc, char **argv)
 		for (n = 0; *argv[1]; ++argv[1])
 			n = n * 10 + (*argv[1] - '0');
 	for (long i = 0; i < n; ++i)
-		printf("%d %s %.3f\n", static_cast<int>(i), "line", 3.14159 * static_cast<double>(i));
+		printf("%d %s %.3f\n", static_cast<int>(i), "line", values[i % 4]);
 	return 0;
 }
