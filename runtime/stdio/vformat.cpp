@@ -10,6 +10,10 @@
 #define EOVERFLOW 75
 #define EINVAL 22
 #endif
+// Where the family reads a long double argument its own way.
+#if __has_include("va.hpp")
+#include "va.hpp"
+#endif
 
 namespace __console_printf {
 namespace {
@@ -141,7 +145,11 @@ void take(args &a, cls k, arg &v)
 		v.d = __builtin_va_arg(a.ap, double);
 		break;
 	case c_ldbl:
+#ifdef CONSOLE_VA_LONG_DOUBLE
+		v.ld = va_long_double(a.ap);
+#else
 		v.ld = __builtin_va_arg(a.ap, long double);
+#endif
 		break;
 	default:
 		v.i = static_cast<u64>(static_cast<long long>(__builtin_va_arg(a.ap, int)));
