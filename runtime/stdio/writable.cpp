@@ -5,25 +5,16 @@
 #include "elf.hpp"
 #include "format.hpp"
 
-extern "C" [[gnu::weak, gnu::visibility("hidden")]] const unsigned char __ehdr_start[];
-
 namespace __console_printf {
 
 bool writable(const void *p)
 {
-	const unsigned char *h = __ehdr_start;
-	if (!h)
-		return false;
-	constexpr bool wide = sizeof(void *) == 8;
-	elf::ulong off;
-	unsigned short n;
-	__builtin_memcpy(&off, h + (wide ? 32 : 28), sizeof off);
-	__builtin_memcpy(&n, h + (wide ? 56 : 44), sizeof n);
+	const char *base = reinterpret_cast<const char *>(&__ehdr_start);
+	const auto *ph = reinterpret_cast<const elf::phdr *>(base + __ehdr_start.phoff);
 	auto a = reinterpret_cast<elf::ulong>(p);
-	const auto *ph = reinterpret_cast<const elf::phdr *>(h + off);
-	for (; n; --n, ++ph)
+	for (unsigned n = __ehdr_start.phnum; n; --n, ++ph)
 		if (ph->type == elf::pt_load && a - ph->vaddr < ph->memsz)
-			return ph->flags & 2;
+			return ph->flags & elf::pf_w;
 	return true;
 }
 
