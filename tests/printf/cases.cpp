@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The case table (cases.def, and the long double rows of the ABI's format):
 // each row's format and arguments through snprintf, against the text that
-// glibc printed for it. Built with -DPRINTF_GLIBC against glibc, it prints
+// glibc printed for it. Built with -DPRINTF_GLIBC against glibc (tables.sh), it prints
 // the rows again with glibc's text, which is how the table is made.
 #include "decl.hpp"
 
