@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The case table (cases.def, and the long double rows of the ABI's format):
 // each row's format and arguments through snprintf, against the text that
-// glibc printed for it. Built with -DPRINTF_GLIBC against glibc (tables.sh), it prints
-// the rows again with glibc's text, which is how the table is made.
+// glibc printed for it. Built with -DPRINTF_GLIBC against glibc, it prints
+// the rows again with glibc's text: tables.sh makes the tables so.
 #include "decl.hpp"
 
 namespace {
