@@ -107,6 +107,11 @@ const char *parse(const char *p, conv &c)
 			break;
 	}
 	c.sp.conv = *p;
+	if (*p == 'C' || *p == 'S') {
+		// glibc's names for %lc and %ls
+		c.sp.conv = static_cast<char>(*p | 32);
+		c.len = 'l';
+	}
 	return *p ? p + 1 : p;
 }
 
