@@ -44,7 +44,7 @@ struct conv {
 	char len;	// 'H' hh, 'h', 'l', 'q' ll, 'L', 'j', 'z', 't'
 };
 
-constexpr int most = 64;	// positional arguments, as NL_ARGMAX is glibc's to 4096
+constexpr int most = 64;	// positions taken (glibc takes any number)
 
 int number(const char *&p)
 {
@@ -166,8 +166,7 @@ void fetch(args &a, int at, cls k, arg &v)
 {
 	if (!a.tab)
 		return take(a, k, v);
-	int i = at > 0 ? at : a.next + 1;
-	a.next = i;
+	int i = at > 0 ? at : ++a.next;
 	if (i > a.n)
 		v.i = 0;
 	else
@@ -181,15 +180,16 @@ int fetch_int(args &a, int at)
 	return static_cast<int>(v.i);
 }
 
-// Reads every argument that fmt's positions name, in order, into a.tab.
-void gather(args &a, const char *fmt, cls *kinds)
+// Reads every argument that fmt's positions name, in order, into a.tab. A
+// conversion without one among them takes the next of its own count, as in
+// glibc; fortified, a position that none names ends the process, as there.
+void gather(args &a, const char *fmt, cls *kinds, bool fortify)
 {
 	for (int i = 0; i < most; ++i)
 		kinds[i] = none;
 	int next = 0;
 	auto note = [&](int at, cls k) {
-		int i = at > 0 ? at : next + 1;
-		next = i;
+		int i = at > 0 ? at : ++next;
 		if (i <= most) {
 			kinds[i - 1] = k;
 			a.n = i > a.n ? i : a.n;
@@ -207,8 +207,11 @@ void gather(args &a, const char *fmt, cls *kinds)
 		if (cls k = kind_of(c))
 			note(c.at, k);
 	}
-	for (int i = 0; i < a.n; ++i)
+	for (int i = 0; i < a.n; ++i) {
+		if (!kinds[i] && fortify)
+			__console_die("*** invalid %N$ use detected ***\n");
 		take(a, kinds[i] ? kinds[i] : c_int, a.tab[i]);
+	}
 }
 
 // An integer conversion of v (its magnitude; neg: negative).
@@ -294,7 +297,7 @@ int vformat(sink &o, const char *fmt, __builtin_va_list ap, bool fortify)
 	for (const char *p = fmt; *p; ++p)
 		if (*p == '$') {
 			a.tab = tab;
-			gather(a, fmt, kinds);
+			gather(a, fmt, kinds, fortify);
 			break;
 		}
 	int r = 0;

@@ -97,5 +97,11 @@ int main(int argc, char **argv)
 		__printf_chk(1, writable_format, &n);
 		return 0;
 	}
+	if (is(c, "gap")) {
+		// A position that no conversion names: fortified, the end.
+		__fprintf_chk(stderr, 0, "%2$d\n", 1, 2);
+		__fprintf_chk(stderr, 1, "%2$d\n", 1, 2);
+		return 0;
+	}
 	return 2;
 }
