@@ -75,9 +75,9 @@ fp split_long(long double v)
 	if (y.neg != x.neg) {
 		top -= bottom < lm;
 		bottom -= lm;
-		// Less than the high part's power of two: one bit down, as glibc
+		// A normal high part's power of two lost: one bit down, as glibc
 		// shows it.
-		if (!(top >> 41)) {
+		if (hm >> 52 && !(top >> 41)) {
 			top = top << 1 | bottom >> 63;
 			bottom <<= 1;
 			--x.exp;
