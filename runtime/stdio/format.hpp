@@ -53,8 +53,8 @@ void open(sink &o, const spec &sp, const char *pre, size_t np, size_t n);
 // The padding after a left-justified field of n bytes.
 void close(sink &o, const spec &sp, size_t n);
 
-// A floating-point value taken apart: m * 2^exp, m in words (least first)
-// of which bits are significant, and the format's class.
+// A floating-point value taken apart: m * 2^exp, m in words (least first),
+// and its class.
 enum kind : unsigned char { finite, infinite, nan };
 struct fp {
 	u32 m[4];
@@ -77,8 +77,9 @@ bool special(sink &o, const spec &sp, const fp &v);
 // The sign's text for a conversion: "-", "+", " " or "".
 const char *sign(const spec &sp, bool neg);
 
-// The engine: fmt's conversions of ap into o. fortify: %n is refused in a
-// writable format. The total, or -1 (errno EOVERFLOW past INT_MAX).
+// The engine: fmt's conversions of ap into o (fortify: a %n in a writable
+// format, or a position that none names, ends the process). The total, or
+// -1 with errno EOVERFLOW past INT_MAX, EINVAL or EILSEQ.
 int vformat(sink &o, const char *fmt, __builtin_va_list ap, bool fortify);
 
 // Whether p lies in a writable part of memory (not a read-only segment).
