@@ -46,11 +46,12 @@ struct conv {
 
 constexpr int most = 64;	// positions taken (glibc takes any number)
 
+// The decimal number at p, taken; -1 past INT_MAX.
 int number(const char *&p)
 {
 	int n = 0;
 	for (; *p >= '0' && *p <= '9'; ++p)
-		n = n > 214748363 ? 214748364 : n * 10 + (*p - '0');
+		n = n < 0 || n > (0x7fffffff - (*p - '0')) / 10 ? -1 : n * 10 + (*p - '0');
 	return n;
 }
 
@@ -59,7 +60,7 @@ int position(const char *&p)
 {
 	const char *q = p;
 	int n = number(q);
-	if (n && *q == '$') {
+	if (n > 0 && *q == '$') {
 		p = q + 1;
 		return n;
 	}
@@ -92,8 +93,8 @@ const char *parse(const char *p, conv &c)
 	if (*p == '.') {
 		if (*++p == '*')
 			c.pat = star(p);
-		else
-			c.sp.prec = number(p);
+		else if ((c.sp.prec = number(p)) < 0)
+			c.sp.prec = -2;	// past INT_MAX
 	}
 	for (;; ++p) {
 		char l = *p;
@@ -312,9 +313,15 @@ int vformat(sink &o, const char *fmt, __builtin_va_list ap, bool fortify)
 		const char *start = q;
 		p = parse(q + 1, c);
 		spec &sp = c.sp;
+		if (sp.width < 0 || (!c.pat && sp.prec < -1)) {
+			// A width or precision past INT_MAX: glibc fails.
+			*__errno_location() = EOVERFLOW;
+			r = -1;
+			goto out;
+		}
 		if (c.wat) {
 			int w = fetch_int(a, c.wat);
-			sp.width = w < 0 ? -w : w;
+			sp.width = w >= 0 ? w : w == -0x7fffffff - 1 ? 0x7fffffff : -w;
 			sp.flags |= w < 0 ? left : 0;
 		}
 		if (c.pat) {

@@ -72,6 +72,13 @@ int main(int argc, char **argv)
 		int r = snprintf(b, sizeof b, "ab%5");
 		return printf("r %d [%s] %d\n", r, b, errno != 0) < 0;
 	}
+	if (is(c, "over")) {
+		// A width or precision past INT_MAX: -1, what came before kept.
+		int r = snprintf(b, sizeof b, "ab%2147483648d", 1);
+		int e = errno;
+		int q = snprintf(b + 8, 8, "c%.99999999999d", 1);
+		return printf("r %d %d [%s] %d [%s]\n", r, e != 0, b, q, b + 8) < 0;
+	}
 	if (is(c, "wide"))
 		return printf("[%lc]", 0x100) == -1 && errno ? 0 : 1;
 	if (is(c, "sprintf_chk")) {
