@@ -128,7 +128,7 @@ cls kind_of(const conv &c)
 	case 's': case 'p': case 'n':
 		return c_ptr;
 	case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
-		return c.len == 'L' ? c_ldbl : c_dbl;
+		return c.len == 'L' || c.len == 'q' ? c_ldbl : c_dbl;	// glibc's %llf too
 	default:
 		return none;
 	}
