@@ -27,17 +27,28 @@ inline u32 tenth(u32 v)
 	return static_cast<u32>(v * 0xcccccccdull >> 35);
 }
 
+// t / 10^9 for t below 2^62, by its reciprocal where there is a 128-bit
+// product (-Os would divide).
+inline u64 over(u64 t)
+{
+#ifdef __SIZEOF_INT128__
+	return static_cast<u64>(static_cast<unsigned __int128>(t) * 0x89705f4136b4a598u >> 93);
+#else
+	return t / base;
+#endif
+}
+
 struct big {
 	u32 d[most];	// least first
 	int n;
 
-	// N * f + add
+	// N * f + add, f below 2^31
 	void mul(u32 f, u32 add)
 	{
 		u64 carry = add;
 		for (int i = 0; i < n; ++i) {
 			u64 t = static_cast<u64>(d[i]) * f + carry;
-			carry = t / base;
+			carry = over(t);
 			d[i] = static_cast<u32>(t - carry * base);
 		}
 		for (; carry; carry /= base)
@@ -180,6 +191,28 @@ void exponent(sink &o, const spec &sp, const char *pre, big &b, int k, int prec,
 	close(o, sp, n);
 }
 
+// x * 2^e * 10^p (e negative) rounded half to even to an integer, into x,
+// where 64 bits hold x * 5^p; false, x as it was, where they do not.
+bool quick(u64 &x, int e, int p)
+{
+	u64 y = x;
+	for (int i = 0; i < p; ++i)
+		if (__builtin_mul_overflow(y, 5u, &y))
+			return false;
+	int sh = -(e + p);
+	if (sh <= 0) {
+		if (sh <= -64 || (sh < 0 && y >> (64 + sh)))
+			return false;
+		x = y << -sh;
+		return true;
+	}
+	if (sh >= 64)
+		return false;
+	u64 q = y >> sh, rest = y & ((1ull << sh) - 1), half = 1ull << (sh - 1);
+	x = q + (rest > half || (rest == half && (q & 1)));
+	return true;
+}
+
 } // namespace
 
 void decimal(sink &o, const spec &sp, const fp &v)
@@ -193,17 +226,28 @@ void decimal(sink &o, const spec &sp, const fp &v)
 	if (!(m[0] | m[1] | m[2] | m[3]))
 		e = 0;
 	while (e < 0 && !(m[0] & 1)) {
+		int z = m[0] ? __builtin_ctz(m[0]) : 31;
+		z = z < -e ? z : -e;
 		for (int i = 0; i < 4; ++i)
-			m[i] = m[i] >> 1 | (i < 3 ? m[i + 1] << 31 : 0);
-		++e;
+			m[i] = m[i] >> z | (i < 3 ? m[i + 1] << (32 - z) : 0);
+		e += z;
 	}
 	int w = 3;
 	while (w >= 0 && !m[w])
 		--w;
+	int prec = sp.prec < 0 ? 6 : sp.prec;
+	char c = static_cast<char>(sp.conv | 32);
 	if (w < 2) {
-		// 64 bits or fewer, the common case, straight into limbs.
-		for (u64 v = m[0] | static_cast<u64>(m[1]) << 32; v; v /= base)
-			b.d[b.n++] = static_cast<u32>(v % base);
+		// 64 bits or fewer, the common case, straight into limbs; for %f
+		// rounded there already where 64 bits hold it.
+		u64 x = m[0] | static_cast<u64>(m[1]) << 32;
+		bool done = c == 'f' && e < 0 && quick(x, e, prec);
+		for (; x; x /= base)
+			b.d[b.n++] = static_cast<u32>(x % base);
+		if (done) {
+			fixed(o, sp, pre, b, -prec, prec, false);
+			return;
+		}
 		w = -1;
 	}
 	for (; w >= 0; --w) {
@@ -222,8 +266,6 @@ void decimal(sink &o, const spec &sp, const fp &v)
 			f *= 5;
 		b.mul(f, 0);
 	}
-	int prec = sp.prec < 0 ? 6 : sp.prec;
-	char c = static_cast<char>(sp.conv | 32);
 	if (c == 'f') {
 		fixed(o, sp, pre, b, k, prec, false);
 		return;
