@@ -114,30 +114,30 @@ struct big {
 };
 
 // The digits from 10^hi down to 10^lo into the sink, a limb's nine at a
-// time.
+// time; those below 10^0 are zeros.
 void run(sink &o, const big &b, int hi, int lo)
 {
 	char buf[64], limb[9];
 	size_t k = 0;
-	int at = -1;
-	for (int t = hi; t >= lo; --t) {
-		int i = t < 0 ? -1 : t / 9;
-		if (i != at) {
-			at = i;
-			u32 v = i >= 0 && i < b.n ? b.d[i] : 0;
-			for (int j = 0; j < 9; ++j) {
-				u32 q = tenth(v);
-				limb[j] = static_cast<char>('0' + v - q * 10);
-				v = q;
-			}
+	for (int t = hi; t >= lo && t >= 0;) {
+		int i = t / 9, j = t % 9;
+		u32 v = i < b.n ? b.d[i] : 0;
+		for (int d = 0; d < 9; ++d) {
+			u32 q = tenth(v);
+			limb[d] = static_cast<char>('0' + v - q * 10);
+			v = q;
 		}
-		buf[k++] = t < 0 ? '0' : limb[t % 9];
-		if (k == sizeof buf) {
-			emit(o, buf, k);
-			k = 0;
+		for (; j >= 0 && t >= lo; --j, --t) {
+			buf[k++] = limb[j];
+			if (k == sizeof buf) {
+				emit(o, buf, k);
+				k = 0;
+			}
 		}
 	}
 	emit(o, buf, k);
+	if (lo < 0 && hi >= lo)
+		pad(o, '0', static_cast<size_t>((hi < 0 ? hi : -1) - lo + 1));
 }
 
 // N * 10^k in fixed notation with prec digits after the point (strip:

@@ -24,6 +24,8 @@ void emit(sink &o, const char *s, size_t n)
 
 void pad(sink &o, char c, size_t n)
 {
+	if (!n)
+		return;
 	char run[32];
 	__builtin_memset(run, c, sizeof run);
 	for (; n > sizeof run; n -= sizeof run)
@@ -36,7 +38,8 @@ void open(sink &o, const spec &sp, const char *pre, size_t np, size_t n)
 	size_t w = sp.width > 0 ? static_cast<size_t>(sp.width) : 0;
 	if (!(sp.flags & (left | zero)) && w > n)
 		pad(o, ' ', w - n);
-	emit(o, pre, np);
+	if (np)
+		emit(o, pre, np);
 	if ((sp.flags & (left | zero)) == zero && w > n)
 		pad(o, '0', w - n);
 }
