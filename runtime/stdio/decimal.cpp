@@ -171,13 +171,7 @@ void exponent(sink &o, const spec &sp, const char *pre, big &b, int k, int prec,
 	if (strip)
 		while (prec > 0 && !b.digit(top - 1 - prec))
 			--prec;
-	char e[8], *q = e + sizeof e;
-	unsigned ux = static_cast<unsigned>(x < 0 ? -x : x);
-	do
-		*--q = static_cast<char>('0' + ux % 10);
-	while ((ux /= 10) || q > e + sizeof e - 2);
-	*--q = x < 0 ? '-' : '+';
-	*--q = sp.flags & upper ? 'E' : 'e';
+	char e[8], *q = power(e + sizeof e, x, sp.flags & upper ? 'E' : 'e', 2);
 	size_t ne = static_cast<size_t>(e + sizeof e - q);
 	size_t np = __builtin_strlen(pre);
 	bool point = prec > 0 || (sp.flags & alt);

@@ -50,6 +50,18 @@ void close(sink &o, const spec &sp, size_t n)
 		pad(o, ' ', static_cast<size_t>(sp.width) - n);
 }
 
+char *power(char *end, int x, char letter, int least)
+{
+	unsigned u = static_cast<unsigned>(x < 0 ? -x : x);
+	char *p = end;
+	do
+		*--p = static_cast<char>('0' + u % 10);
+	while ((u /= 10) || end - p < least);
+	*--p = x < 0 ? '-' : '+';
+	*--p = letter;
+	return p;
+}
+
 const char *sign(const spec &sp, bool neg)
 {
 	return neg ? "-" : sp.flags & plus ? "+" : sp.flags & space ? " " : "";

@@ -76,6 +76,9 @@ void hex(sink &o, const spec &sp, const fp &v);
 bool special(sink &o, const spec &sp, const fp &v);
 // The sign's text for a conversion: "-", "+", " " or "".
 const char *sign(const spec &sp, bool neg);
+// An exponent's text, letter, sign and at least least digits of x, ending
+// at end: its start.
+char *power(char *end, int x, char letter, int least);
 
 // The engine: fmt's conversions of ap into o (fortify: a %n in a writable
 // format, or a position that none names, ends the process). The total, or

@@ -50,13 +50,7 @@ void hex(sink &o, const spec &sp, const fp &v)
 	*q++ = '0';
 	*q++ = sp.flags & upper ? 'X' : 'x';
 	size_t np = static_cast<size_t>(q - pre);
-	char e[16], *t = e + sizeof e;
-	unsigned ux = static_cast<unsigned>(x < 0 ? -x : x);
-	do
-		*--t = static_cast<char>('0' + ux % 10);
-	while (ux /= 10);
-	*--t = x < 0 ? '-' : '+';
-	*--t = sp.flags & upper ? 'P' : 'p';
+	char e[16], *t = power(e + sizeof e, x, sp.flags & upper ? 'P' : 'p', 1);
 	size_t ne = static_cast<size_t>(e + sizeof e - t);
 	bool point = prec > 0 || (sp.flags & alt);
 	size_t n = np + 1 + point + static_cast<size_t>(prec) + ne;
