@@ -181,6 +181,25 @@ int fetch_int(args &a, int at)
 	return static_cast<int>(v.i);
 }
 
+// Whether a conversion of fmt names a position: a '$' first, then each.
+bool positional(const char *fmt)
+{
+	const char *p = fmt;
+	while (*p && *p != '$')
+		++p;
+	if (!*p)
+		return false;
+	for (p = fmt; *p;) {
+		if (*p++ != '%')
+			continue;
+		conv c;
+		p = parse(p, c);
+		if (c.at || c.wat > 0 || c.pat > 0)
+			return true;
+	}
+	return false;
+}
+
 // Reads every argument that fmt's positions name, in order, into a.tab. A
 // conversion without one among them takes the next of its own count, as in
 // glibc; fortified, a position that none names ends the process, as there.
@@ -295,12 +314,10 @@ int vformat(sink &o, const char *fmt, __builtin_va_list ap, bool fortify)
 	a.n = a.next = 0;
 	arg tab[most];
 	cls kinds[most];
-	for (const char *p = fmt; *p; ++p)
-		if (*p == '$') {
-			a.tab = tab;
-			gather(a, fmt, kinds, fortify);
-			break;
-		}
+	if (positional(fmt)) {
+		a.tab = tab;
+		gather(a, fmt, kinds, fortify);
+	}
 	int r = 0;
 	for (const char *p = fmt;;) {
 		const char *q = p;
