@@ -142,7 +142,7 @@ void run(sink &o, const big &b, int hi, int lo)
 
 // N * 10^k in fixed notation with prec digits after the point (strip:
 // without its trailing zeros).
-void fixed(sink &o, const spec &sp, const char *pre, big &b, int k, int prec, bool strip)
+void fixed(sink &o, const form &sp, const char *pre, big &b, int k, int prec, bool strip)
 {
 	b.round(-k - prec);
 	int top = b.digits() + k;	// digits before the point
@@ -164,7 +164,7 @@ void fixed(sink &o, const spec &sp, const char *pre, big &b, int k, int prec, bo
 }
 
 // N * 10^k as d.ddde+XX with prec digits after the point; N is rounded.
-void exponent(sink &o, const spec &sp, const char *pre, big &b, int k, int prec, bool strip)
+void exponent(sink &o, const form &sp, const char *pre, big &b, int k, int prec, bool strip)
 {
 	int top = b.digits();
 	int x = top ? top - 1 + k : 0;
@@ -209,7 +209,7 @@ bool quick(u64 &x, int e, int p)
 
 } // namespace
 
-void decimal(sink &o, const spec &sp, const fp &v)
+void decimal(sink &o, const form &sp, const fp &v)
 {
 	const char *pre = sign(sp, v.neg);
 	big b;

@@ -33,7 +33,7 @@ void pad(sink &o, char c, size_t n)
 	emit(o, run, n);
 }
 
-void open(sink &o, const spec &sp, const char *pre, size_t np, size_t n)
+void open(sink &o, const form &sp, const char *pre, size_t np, size_t n)
 {
 	size_t w = sp.width > 0 ? static_cast<size_t>(sp.width) : 0;
 	if (!(sp.flags & (left | zero)) && w > n)
@@ -44,7 +44,7 @@ void open(sink &o, const spec &sp, const char *pre, size_t np, size_t n)
 		pad(o, '0', w - n);
 }
 
-void close(sink &o, const spec &sp, size_t n)
+void close(sink &o, const form &sp, size_t n)
 {
 	if ((sp.flags & left) && sp.width > 0 && static_cast<size_t>(sp.width) > n)
 		pad(o, ' ', static_cast<size_t>(sp.width) - n);
@@ -62,7 +62,7 @@ char *power(char *end, int x, char letter, int least)
 	return p;
 }
 
-const char *sign(const spec &sp, bool neg)
+const char *sign(const form &sp, bool neg)
 {
 	return neg ? "-" : sp.flags & plus ? "+" : sp.flags & space ? " " : "";
 }

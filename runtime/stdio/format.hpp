@@ -37,7 +37,7 @@ struct sink {
 
 // A conversion's flags, width and precision (-1: none).
 constexpr unsigned left = 1, plus = 2, space = 4, alt = 8, zero = 16, upper = 32;
-struct spec {
+struct form {
 	unsigned flags;
 	int width, prec;
 	char conv;
@@ -49,9 +49,9 @@ void emit(sink &o, const char *s, size_t n);
 void pad(sink &o, char c, size_t n);
 // The padding before a field of n bytes whose sign or prefix is pre (its
 // length in np), that prefix, and the zeros that the 0 flag asks for.
-void open(sink &o, const spec &sp, const char *pre, size_t np, size_t n);
+void open(sink &o, const form &sp, const char *pre, size_t np, size_t n);
 // The padding after a left-justified field of n bytes.
-void close(sink &o, const spec &sp, size_t n);
+void close(sink &o, const form &sp, size_t n);
 
 // A floating-point value taken apart: m * 2^exp, m in words (least first),
 // and its class.
@@ -69,13 +69,13 @@ fp split(double v);
 fp split_long(long double v);
 
 // %f %e %g and their capitals, correctly rounded.
-void decimal(sink &o, const spec &sp, const fp &v);
+void decimal(sink &o, const form &sp, const fp &v);
 // %a and %A, as glibc prints each format.
-void hex(sink &o, const spec &sp, const fp &v);
+void hex(sink &o, const form &sp, const fp &v);
 // inf or nan with its sign and padding, where v is not finite.
-bool special(sink &o, const spec &sp, const fp &v);
+bool special(sink &o, const form &sp, const fp &v);
 // The sign's text for a conversion: "-", "+", " " or "".
-const char *sign(const spec &sp, bool neg);
+const char *sign(const form &sp, bool neg);
 // An exponent's text, letter, sign and at least least digits of x, ending
 // at end: its start.
 char *power(char *end, int x, char letter, int least);

@@ -6,7 +6,7 @@
 
 namespace __console_printf {
 
-void hex(sink &o, const spec &sp, const fp &v)
+void hex(sink &o, const form &sp, const fp &v)
 {
 	const char *digits = sp.flags & upper ? "0123456789ABCDEF" : "0123456789abcdef";
 	bool zero_value = !(v.m[0] | v.m[1] | v.m[2] | v.m[3]);

@@ -36,10 +36,10 @@ struct args {
 	int n, next;
 };
 
-// One conversion as written: its spec, its argument's position (0: the
+// One conversion as written: its form, its argument's position (0: the
 // next), its width's and precision's (-1: the next; 0: none or given).
 struct conv {
-	spec sp;
+	form sp;
 	int at, wat, pat;
 	char len;	// 'H' hh, 'h', 'l', 'q' ll, 'L', 'j', 'z', 't'
 };
@@ -235,7 +235,7 @@ void gather(args &a, const char *fmt, cls *kinds, bool fortify)
 }
 
 // An integer conversion of v (its magnitude; neg: negative).
-void integer(sink &o, spec sp, u64 v, bool neg, const char *pre)
+void integer(sink &o, form sp, u64 v, bool neg, const char *pre)
 {
 	char buf[24], *e = buf + sizeof buf, *d = e;
 	const char *digits = sp.flags & upper ? "0123456789ABCDEF" : "0123456789abcdef";
@@ -267,7 +267,7 @@ void integer(sink &o, spec sp, u64 v, bool neg, const char *pre)
 }
 
 // A run of text in a field.
-void text(sink &o, spec sp, const char *s, size_t n)
+void text(sink &o, form sp, const char *s, size_t n)
 {
 	sp.flags &= ~zero;
 	open(o, sp, "", 0, n);
@@ -329,7 +329,7 @@ int vformat(sink &o, const char *fmt, __builtin_va_list ap, bool fortify)
 		conv c;
 		const char *start = q;
 		p = parse(q + 1, c);
-		spec &sp = c.sp;
+		form &sp = c.sp;
 		if (sp.width < 0 || (!c.pat && sp.prec < -1)) {
 			// A width or precision past INT_MAX: glibc fails.
 			*__errno_location() = EOVERFLOW;
@@ -401,7 +401,7 @@ int vformat(sink &o, const char *fmt, __builtin_va_list ap, bool fortify)
 						r = -1;
 						goto out;
 					}
-				spec t = sp;
+				form t = sp;
 				t.flags &= ~zero;
 				open(o, t, "", 0, n);
 				for (size_t i = 0; i < n; ++i) {
