@@ -18,21 +18,9 @@ struct dl_find_object {
 	unsigned long long reserved[7];
 };
 
-// Ends where e_phoff begins: e_ident, e_type, e_machine and e_version.
-struct ehdr {
-	unsigned char ident[16];
-	unsigned short type, machine;
-	unsigned version;
-	elf::ulong entry, phoff, shoff;
-	unsigned flags;
-	unsigned short ehsize, phentsize, phnum;
-};
-
 } // namespace
 
 extern "C" {
-
-[[gnu::visibility("hidden")]] extern const ehdr __ehdr_start;
 
 // 0 with the object's bounds and tables, -1 where pc is outside it.
 int _dl_find_object(void *pc, dl_find_object *r)
