@@ -58,14 +58,15 @@ inline ieee_parts ieee_pack(const __console_float &v, int bits, int bias, bool h
 	return r;
 }
 
-// A NaN's low word with the payload read put in, as glibc puts it: only
-// where what falls in the payload_bits is nonzero.
-inline u64 nan_payload(u64 bits, int payload_bits, const __console_float &v)
+// A NaN's low word with the payload read put in its payload_bits, as glibc
+// puts it: unless that leaves the fraction (its frac_bits in the word, and
+// any bits above that are set in more) zero.
+inline u64 nan_payload(u64 bits, int payload_bits, int frac_bits, u64 more, const __console_float &v)
 {
 	u64 mask = payload_bits >= 64 ? ~0ull : (1ull << payload_bits) - 1;
-	if (v.has_payload && (v.payload & mask))
-		bits = (bits & ~mask) | (v.payload & mask);
-	return bits;
+	u64 frac = frac_bits >= 64 ? ~0ull : (1ull << frac_bits) - 1;
+	u64 with = (bits & ~mask) | (v.payload & mask);
+	return v.has_payload && ((with & frac) || more) ? with : bits;
 }
 
 inline void set_range(const __console_float &v)
@@ -103,7 +104,7 @@ template <class T, class B> T ieee_value(const __console_float &v)
 	if (v.kind == __console_float::inf)
 		b = to_bits<T, B>(single ? __builtin_inff() : __builtin_inf());
 	else if (v.kind == __console_float::nan)
-		b = static_cast<B>(nan_payload(to_bits<T, B>(single ? __builtin_nanf("") : __builtin_nan("")), frac - 1, v));
+		b = static_cast<B>(nan_payload(to_bits<T, B>(single ? __builtin_nanf("") : __builtin_nan("")), frac - 1, frac, 0, v));
 	else if (v.kind == __console_float::finite) {
 		ieee_parts p = ieee_pack(v, bits, 1 - emin, true);
 		b = static_cast<B>(static_cast<B>(p.lo) | static_cast<B>(B(p.biased) << frac));
@@ -158,27 +159,35 @@ inline long double to_long_double(const __console_float &v)
 	return to_double(v);
 #elif __LDBL_MANT_DIG__ == 106
 	// The pair as glibc makes it: the high double the value to nearest even,
-	// the low one the rest, +0 where there is none.
+	// the low one the rest, +0 where there is none (a zero or an infinity
+	// the high one alone, signed; a NaN negated whole).
 	set_range(v);
-	long double r = 0;
-	if (v.kind == __console_float::inf)
-		r = __builtin_infl();
-	else if (v.kind == __console_float::nan) {
-		u64 hi = nan_payload(to_bits<double, u64>(__builtin_nan("")), 51, v);
-		double d[2] = {from_bits<double>(hi), 0};
-		r = from_bits<long double>(d);
+	struct {
+		double hi, lo;
+	} d{0, 0};
+	if (v.kind != __console_float::finite) {
+		u64 b = 0;
+		if (v.kind == __console_float::inf)
+			b = to_bits<double, u64>(__builtin_inf());
+		else if (v.kind == __console_float::nan)
+			b = nan_payload(to_bits<double, u64>(__builtin_nan("")), 51, 52, 0, v);
+		d.hi = from_bits<double>(v.negative ? b | 1ull << 63 : b);
+		d.lo = from_bits<double>(v.negative && v.kind == __console_float::nan ? 1ull << 63 : 0);
+		return from_bits<long double>(d);
 	}
-	if (v.kind != __console_float::finite)
-		return v.negative ? -r : r;
 	int n = v.hi ? 128 - __builtin_clzll(v.hi) : 64 - __builtin_clzll(v.lo);
 	int shift = n > 53 ? n - 53 : 0;
 	u64 h = shift >= 64 ? v.hi >> (shift - 64) : shift ? v.lo >> shift | v.hi << (64 - shift) : v.lo;
 	u64 rest = shift ? v.lo & ((1ull << shift) - 1) : 0, half = shift ? 1ull << (shift - 1) : 1;
 	bool up = shift && (rest > half || (rest == half && (h & 1)));
-	struct {
-		double hi, lo;
-	} d{exact_double(h + up, v.exp + shift, v.negative),
-	    exact_double(up ? (1ull << shift) - rest : rest, v.exp, rest && v.negative != up)};
+	if (64 - __builtin_clzll(h + up) + v.exp + shift > 1024) {
+		__console_float o = v;
+		o.kind = __console_float::inf;
+		o.range = true;
+		return to_long_double(o);
+	}
+	d.hi = exact_double(h + up, v.exp + shift, v.negative);
+	d.lo = exact_double(up ? (1ull << shift) - rest : rest, v.exp, rest && v.negative != up);
 	return from_bits<long double>(d);
 #else
 	// Sign and exponent in hi, the rest in lo, for x87's and m68k's formats;
@@ -208,7 +217,14 @@ inline long double to_long_double(const __console_float &v)
 		w = load(__builtin_infl());
 	} else if (v.kind == __console_float::nan) {
 		w = load(__builtin_nanl(""));
-		w.lo = nan_payload(w.lo, extended ? 62 : 64, v);
+		if (extended) {
+			w.lo = nan_payload(w.lo, 62, 64, 0, v);
+		} else if (v.has_payload) {
+			// The payload's bits above the low word cleared, as glibc clears them.
+			u64 hi = w.hi & ~((1ull << 47) - 1);
+			if (v.payload || (hi & ((1ull << 48) - 1)))
+				w = {hi, v.payload};
+		}
 	} else if (v.kind == __console_float::finite) {
 		ieee_parts p = ieee_pack(v, __LDBL_MANT_DIG__, __LDBL_MAX_EXP__ - 1, !extended);
 		w = {extended ? p.biased : p.hi | static_cast<u64>(p.biased) << 48, p.lo};
