@@ -131,9 +131,9 @@ void divide(big &a, big &b, big &q)
 }
 
 // Where the tininess of a result that rounds up to the least normal number
-// is judged after rounding, as glibc judges it there.
-#if defined __x86_64__ || defined __i386__ || defined __aarch64__ || defined __arm__ || defined __mips__ || \
-	defined __riscv || defined __sh__ || defined __alpha__ || defined __loongarch__
+// is judged after rounding, as glibc judges it there (its tininess.h).
+#if defined __x86_64__ || defined __i386__ || defined __mips__ || defined __riscv || defined __hppa__ || \
+	defined __alpha__ || defined __sh__ || defined __loongarch__
 constexpr bool tiny_after_rounding = true;
 #else
 constexpr bool tiny_after_rounding = false;
