@@ -6,6 +6,7 @@
 // rounded to nearest even with what is left over as the sticky bit.
 #include "float.hpp"
 #include "strto.hpp"
+#include "tininess.hpp"
 
 namespace {
 
@@ -130,15 +131,6 @@ void divide(big &a, big &b, big &q)
 		--q.n;
 }
 
-// Where the tininess of a result that rounds up to the least normal number
-// is judged after rounding, as glibc judges it there (its tininess.h).
-#if defined __x86_64__ || defined __i386__ || defined __mips__ || defined __riscv || defined __hppa__ || \
-	defined __alpha__ || defined __sh__ || defined __loongarch__
-constexpr bool tiny_after_rounding = true;
-#else
-constexpr bool tiny_after_rounding = false;
-#endif
-
 // n * 2^b, and a little more where sticky, to nearest even in f.
 void round(const big &n, int b, bool sticky, const __console_float_format &f, __console_float *v)
 {
@@ -157,7 +149,9 @@ void round(const big &n, int b, bool sticky, const __console_float_format &f, __
 	if (half && (rest || (lo & 1)) && !++lo)
 		++hi;
 	bool tiny = top < f.emin;
-	if (tiny && tiny_after_rounding && top == f.emin - 1) {
+	// Not tiny where judged after rounding, if to the precision alone it
+	// would round up to the least normal number.
+	if (tiny && __console::tiny_after_rounding && top == f.emin - 1) {
 		tiny = false;
 		for (int i = 0; i <= f.bits; ++i)
 			tiny |= !bit(n, len - 1 - i);

@@ -178,7 +178,7 @@ const long_result longs[] = {
 #elif __LDBL_MANT_DIG__ == 106
 #include "ibm.inc"
 #else
-	{0, 0},
+	{0, 0, 0},
 #endif
 };
 static_assert(sizeof doubles / sizeof doubles[0] == count, "a row of glibc's results for each input");
