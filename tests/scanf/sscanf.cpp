@@ -49,7 +49,7 @@ const row rows[] = {
 	{"nax", "%f%n", "fi"}, {"infinity", "%f%n", "fi"}, {"infix", "%f%n", "fi"}, {"inf", "%f%n", "fi"},
 	{"infx", "%f%n", "fi"}, {"INFINITYx", "%lf%n", "di"}, {"0x1.8p3", "%lf%n", "di"}, {"0x", "%lf%n", "di"},
 	{"0xp", "%lf%n", "di"}, {"1.5e3x", "%3lf%n", "di"}, {"1.5e3x", "%5lf%n", "di"}, {"-nan(12)", "%lf%n", "di"},
-	{"1,5", "%lf%n", "di"}, {"3.4028236e38", "%f", "f"}, {"1e-50", "%f", "f"}, {"2.5 3.5", "%e %g", "fd"},
+	{"1,5", "%lf%n", "di"}, {"3.4028236e38", "%f", "f"}, {"1e-50", "%f", "f"}, {"2.5 3.5", "%e %lg", "fd"},
 	{"1.000000000000000000000000000000000000000000000000000001", "%lf", "d"}, {"-0", "%le", "d"},
 	{"1e400", "%lG%n", "di"}, {"0x1p-1074", "%la", "d"}, {"12.5", "%A %n", "fi"}, {"-inf", "%E", "f"},
 	// Strings, characters and sets.
@@ -114,10 +114,17 @@ void fill(object &o, char type)
 	}
 }
 
-template <class T> u64 bits(T v)
+u64 bits(float v)
 {
-	u64 b = 0;
-	__builtin_memcpy(&b, &v, sizeof v);
+	unsigned b;
+	__builtin_memcpy(&b, &v, sizeof b);
+	return b;
+}
+
+u64 bits(double v)
+{
+	u64 b;
+	__builtin_memcpy(&b, &v, sizeof b);
 	return b;
 }
 
