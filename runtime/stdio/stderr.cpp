@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
+// Standard error: unbuffered, each call's bytes in one write.
 #include "stdio.hpp"
 
 namespace {
-FILE error = {2};
-}
+char cell;
+FILE error = {.flags = f_nord | f_unbuf, .buf = &cell, .bufend = &cell + 1, .fd = 2};
+} // namespace
 
-extern "C" {
 FILE *stderr = &error;
-}

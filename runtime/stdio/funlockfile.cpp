@@ -1,0 +1,5 @@
+// SPDX-License-Identifier: MIT
+#include "stdio.hpp"
+
+// flockfile undone: nothing to do.
+extern "C" void funlockfile(FILE *) {}
