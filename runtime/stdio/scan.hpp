@@ -4,7 +4,7 @@
 #pragma once
 
 extern "C" {
-typedef struct _IO_FILE FILE;
+struct FILE;
 
 // A source: the next character (EOF at the end), and one put back.
 struct __console_scan_input {

@@ -128,21 +128,6 @@ u64 bits(double v)
 	return b;
 }
 
-// Up to n characters of s, to its NUL, between brackets; ~NN for a byte
-// that would need quoting.
-void chars(line &o, const char *s, unsigned n)
-{
-	o.put('[');
-	for (unsigned i = 0; i < n && s[i]; ++i) {
-		unsigned char c = static_cast<unsigned char>(s[i]);
-		if (c < ' ' || c >= 0x7f || c == '"' || c == '\\' || c == '~')
-			o.put('~').hex(c, 2);
-		else
-			o.put(static_cast<char>(c));
-	}
-	o.put(']');
-}
-
 void show(line &o, object &x, char type)
 {
 	o.put(' ');
@@ -157,7 +142,7 @@ void show(line &o, object &x, char type)
 	case 'f': o.str("0x").hex(bits(x.f)); break;
 	case 'd': o.str("0x").hex(bits(x.d)); break;
 	case 'p': o.str("0x").hex(reinterpret_cast<unsigned long>(x.p)); break;
-	case 's': chars(o, x.s, 8); break;
+	case 's': o.chars(x.s, 8); break;
 	case 'w':
 		for (wchar_t w : x.w)
 			o.hex(static_cast<unsigned>(w)).put(',');
@@ -169,7 +154,7 @@ void show(line &o, object &x, char type)
 		} else if (!x.m) {
 			o.str("null");
 		} else {
-			chars(o, x.m, type == 'k' ? 3 : 8);
+			o.chars(x.m, type == 'k' ? 3 : 8);
 			free(x.m);
 		}
 		break;

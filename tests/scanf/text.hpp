@@ -49,6 +49,20 @@ struct line {
 		}
 		return put('"');
 	}
+	// Up to n characters of s, to its NUL, between brackets; ~NN for a
+	// byte that would need quoting.
+	line &chars(const char *s, unsigned n)
+	{
+		put('[');
+		for (unsigned i = 0; i < n && s[i]; ++i) {
+			unsigned char c = static_cast<unsigned char>(s[i]);
+			if (c < ' ' || c >= 0x7f || c == '"' || c == '\\' || c == '~')
+				put('~').hex(c, 2);
+			else
+				put(static_cast<char>(c));
+		}
+		return put(']');
+	}
 	line &hex(u64 v, int digits = 1)
 	{
 		char d[16];
