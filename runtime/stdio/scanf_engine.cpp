@@ -142,7 +142,7 @@ void fail(void *dest, unsigned flags)
 
 // The characters of an integer in base (0: by its prefix) into t: false
 // where there are none. As glibc, "0x" is taken even with no hex digit after.
-bool integer(reader &r, text &t, int &base, int width)
+bool take_integer(reader &r, text &t, int &base, int width)
 {
 	int c = r.get();
 	if (c == '-' || c == '+') {
@@ -190,7 +190,7 @@ bool spell(reader &r, text &t, const char *word, int &width)
 
 // The characters of a floating constant into t: false where glibc gives
 // up on one part-way, or where there is no digit ("0x"). The first one has been read, as c.
-bool floating(reader &r, text &t, int c, int width)
+bool take_floating(reader &r, text &t, int c, int width)
 {
 	width -= width > 0;
 	if (c == '-' || c == '+') {
@@ -256,6 +256,142 @@ bool floating(reader &r, text &t, int c, int width)
 		width -= width > 0;
 	}
 	return got_digit;
+}
+
+// What a conversion came to: stored, matched with nothing to store, a
+// matching failure, or the input's end before it could begin.
+enum outcome { stored, matched, matching, input_failure };
+
+// An integer conversion in base (0: by its prefix), to dest where not null.
+int integer(reader &r, void *dest, unsigned flags, int base, int width)
+{
+	int c = r.get();
+	if (c == eof)
+		return input_failure;
+	r.unget(c);
+	text t;
+	if (!take_integer(r, t, base, width) || t.lost)
+		return matching;
+	// strtol's or strtoul's value, or their long long forms' where long is
+	// shorter and ll asks for them.
+	unsigned long long v;
+	const char *s = t.str();
+	char *end;
+	bool wide = !long_is_long_long && (flags & ll);
+	if (flags & is_signed)
+		v = wide ? static_cast<unsigned long long>(__console_strto_as<long long, unsigned long long>(
+				   s, &end, base, __LONG_LONG_MAX__, __LONG_LONG_MAX__ + 1ull))
+			 : static_cast<unsigned long long>(
+				   __console_strto_as<long, unsigned long>(s, &end, base, __LONG_MAX__, __LONG_MAX__ + 1ul));
+	else
+		v = wide ? __console_strto_as<unsigned long long, unsigned long long>(s, &end, base, ~0ull, ~0ull)
+			 : __console_strto_as<unsigned long, unsigned long>(s, &end, base, ~0ul, ~0ul);
+	if (end == s)
+		return matching;
+	if (!dest)
+		return matched;
+	if (flags & pointer)
+		put(dest, reinterpret_cast<void *>(static_cast<unsigned long>(v)));
+	else
+		store(dest, flags, v);
+	return stored;
+}
+
+// A floating conversion: float, double with l, long double with L.
+int floating(reader &r, void *dest, unsigned flags, int width)
+{
+	int c = r.get();
+	if (c == eof)
+		return input_failure;
+	text t;
+	if (!take_floating(r, t, c, width) || t.lost)
+		return matching;
+	const char *s = t.str();
+	__console_float v;
+	if (__console_strtox(s, flags & ll ? &long_double_format : flags & l ? &double_format : &float_format, &v) == s)
+		return matching;
+	if (!dest)
+		return matched;
+	if (flags & ll)
+		put(dest, to_long_double(v));
+	else if (flags & l)
+		put(dest, to_double(v));
+	else
+		put(dest, to_float(v));
+	return stored;
+}
+
+// A scanset's characters after "%[", into set: past its ']', or null where
+// it has none. ']' or '-' first is in it; a-z is a range where z is not
+// below a.
+const unsigned char *scanset(const unsigned char *f, bool *set)
+{
+	if (*f == ']' || *f == '-')
+		set[*f++] = true;
+	for (; *f && *f != ']'; ++f) {
+		if (*f == '-' && f[1] && f[1] != ']' && f[-1] <= f[1]) {
+			for (unsigned k = f[-1]; k < f[1]; ++k)
+				set[k] = true;
+			continue;
+		}
+		set[*f] = true;
+	}
+	return *f ? f + 1 : nullptr;
+}
+
+// %c, %s or %[ (fc): straight into the caller's array, or gathered for one
+// of malloc's with m; wide with l, from the C locale's bytes. f is past fc,
+// and past a scanset after it.
+int characters(reader &r, void *dest, unsigned flags, unsigned fc, const unsigned char *&f, int width)
+{
+	bool set[256] = {}, in = true, wide = flags & l;
+	if (fc == '[') {
+		in = *f != '^';
+		if (!(f = scanset(in ? f : f + 1, set)))
+			return fail(dest, flags), matching;
+	} else if (fc == 's') {
+		in = false;
+		for (unsigned k = 0; k < 256; ++k)
+			set[k] = space(static_cast<int>(k));
+	} else if (width < 0) {
+		width = 1;
+	}
+	text t;
+	char *o = flags & allocate ? nullptr : static_cast<char *>(dest);
+	long first = r.count;
+	int c = r.get();
+	if (c == eof)
+		return fail(dest, flags), input_failure;
+	do {
+		if (fc != 'c' && set[c] != in) {
+			r.unget(c);
+			break;
+		}
+		if (wide && c >= 0x80) {
+			*__errno_location() = EILSEQ;
+			return fail(dest, flags), matching;
+		}
+		if (o)
+			o = emit(o, wide, c);
+		else if (dest)
+			t.add(c);
+	} while ((width < 0 || --width > 0) && (c = r.get()) != eof);
+	if (r.count == first || t.lost)
+		return fail(dest, flags), matching;
+	if (o && fc != 'c')
+		emit(o, wide, 0);
+	if (flags & allocate && dest) {
+		size_t n = t.n + (fc != 'c');
+		char *p = static_cast<char *>(malloc((n ? n : 1) * (wide ? sizeof(wchar_t) : 1)));
+		put(dest, p);
+		if (!p)
+			return matching;
+		for (size_t i = 0; i < t.n; ++i)
+			p = emit(p, wide, static_cast<unsigned char>(t.p[i]));
+		if (fc != 'c')
+			emit(p, wide, 0);
+	}
+	return dest ? stored : matched;
 }
 
 } // namespace
@@ -370,63 +506,31 @@ int __console_vscan(const __console_scan_input *in, const char *fmt, __builtin_v
 		} else {
 			dest = __builtin_va_arg(ap, void *);
 		}
-		int base = 10;
+		int got = matching;
 		switch (fc) {
 		case 'n':
 			if (dest)
 				store(dest, flags, static_cast<unsigned long long>(r.count));
-			break;
+			continue;
 		case 'p':
-			flags = (flags & suppress) | pointer;
-			base = 16;
-			goto number;
+			got = integer(r, dest, (flags & suppress) | pointer, 16, width);
+			break;
 		case 'x':
 		case 'X':
-			base = 16;
-			goto number;
-		case 'o':
-			base = 8;
-			goto number;
-		case 'u':
-			goto number;
-		case 'i':
-			base = 0;
-			flags |= is_signed;
-			goto number;
-		case 'd':
-			flags |= is_signed;
-		number: {
-			if ((c = r.get()) == eof)
-				INPUT_FAILURE();
-			r.unget(c);
-			text t;
-			if (!integer(r, t, base, width) || t.lost)
-				goto out;
-			// strtol's or strtoul's value, or their long long forms' where
-			// long is shorter and ll asks for them.
-			unsigned long long v;
-			const char *s = t.str();
-			char *end;
-			bool wide = !long_is_long_long && (flags & ll);
-			if (flags & is_signed)
-				v = wide ? static_cast<unsigned long long>(__console_strto_as<long long, unsigned long long>(
-						   s, &end, base, __LONG_LONG_MAX__, __LONG_LONG_MAX__ + 1ull))
-					 : static_cast<unsigned long long>(__console_strto_as<long, unsigned long>(
-						   s, &end, base, __LONG_MAX__, __LONG_MAX__ + 1ul));
-			else
-				v = wide ? __console_strto_as<unsigned long long, unsigned long long>(s, &end, base, ~0ull, ~0ull)
-					 : __console_strto_as<unsigned long, unsigned long>(s, &end, base, ~0ul, ~0ul);
-			if (end == s)
-				goto out;
-			if (dest) {
-				if (flags & pointer)
-					put(dest, reinterpret_cast<void *>(static_cast<unsigned long>(v)));
-				else
-					store(dest, flags, v);
-				++done;
-			}
+			got = integer(r, dest, flags, 16, width);
 			break;
-		}
+		case 'o':
+			got = integer(r, dest, flags, 8, width);
+			break;
+		case 'u':
+			got = integer(r, dest, flags, 10, width);
+			break;
+		case 'i':
+			got = integer(r, dest, flags | is_signed, 0, width);
+			break;
+		case 'd':
+			got = integer(r, dest, flags | is_signed, 10, width);
+			break;
 		case 'e':
 		case 'E':
 		case 'f':
@@ -434,115 +538,24 @@ int __console_vscan(const __console_scan_input *in, const char *fmt, __builtin_v
 		case 'g':
 		case 'G':
 		case 'a':
-		case 'A': {
-			if ((c = r.get()) == eof)
-				INPUT_FAILURE();
-			text t;
-			if (!floating(r, t, c, width) || t.lost)
-				goto out;
-			const char *s = t.str();
-			const __console_float_format &ff =
-				flags & ll ? long_double_format : flags & l ? double_format : float_format;
-			__console_float v;
-			if (__console_strtox(s, &ff, &v) == s)
-				goto out;
-			if (dest) {
-				if (flags & ll)
-					put(dest, to_long_double(v));
-				else if (flags & l)
-					put(dest, to_double(v));
-				else
-					put(dest, to_float(v));
-				++done;
-			}
+		case 'A':
+			got = floating(r, dest, flags, width);
 			break;
-		}
 		case 'C':
 		case 'S':
-			flags |= l;
-			fc |= 0x20;
-			[[fallthrough]];
+			got = characters(r, dest, flags | l, fc | 0x20, f, width);
+			break;
 		case 'c':
 		case 's':
-		case '[': {
-			// The set of a [, ']' or '-' first being in it; a-z a range
-			// where z is not below a.
-			bool set[256] = {}, in = true;
-			if (fc == '[') {
-				if (*f == '^') {
-					in = false;
-					++f;
-				}
-				if (*f == ']' || *f == '-')
-					set[*f++] = true;
-				for (; *f && *f != ']'; ++f) {
-					if (*f == '-' && f[1] && f[1] != ']' && f[-1] <= f[1]) {
-						for (unsigned k = f[-1]; k < f[1]; ++k)
-							set[k] = true;
-						continue;
-					}
-					set[*f] = true;
-				}
-				if (!*f) {
-					fail(dest, flags);
-					goto out;
-				}
-				++f;
-			} else if (fc == 's') {
-				in = false;
-				for (unsigned k = 0; k < 256; ++k)
-					set[k] = space(static_cast<int>(k));
-			} else if (width < 0) {
-				width = 1;
-			}
-			// Straight into the caller's array, or gathered for one of
-			// malloc's; wide where l says so, from the C locale's bytes.
-			bool wide = flags & l;
-			text t;
-			char *o = flags & allocate ? nullptr : static_cast<char *>(dest);
-			long first = r.count;
-			if ((c = r.get()) == eof) {
-				fail(dest, flags);
-				INPUT_FAILURE();
-			}
-			do {
-				if (fc != 'c' && set[c] != in) {
-					r.unget(c);
-					break;
-				}
-				if (wide && c >= 0x80) {
-					*__errno_location() = EILSEQ;
-					fail(dest, flags);
-					goto out;
-				}
-				if (o)
-					o = emit(o, wide, c);
-				else if (dest)
-					t.add(c);
-			} while ((width < 0 || --width > 0) && (c = r.get()) != eof);
-			if (r.count == first || t.lost) {
-				fail(dest, flags);
-				goto out;
-			}
-			if (o && fc != 'c')
-				emit(o, wide, 0);
-			if (flags & allocate && dest) {
-				size_t n = t.n + (fc != 'c');
-				char *p = static_cast<char *>(malloc((n ? n : 1) * (wide ? sizeof(wchar_t) : 1)));
-				put(dest, p);
-				if (!p)
-					goto out;
-				for (size_t i = 0; i < t.n; ++i)
-					p = emit(p, wide, static_cast<unsigned char>(t.p[i]));
-				if (fc != 'c')
-					emit(p, wide, 0);
-			}
-			done += dest != nullptr;
+		case '[':
+			got = characters(r, dest, flags, fc, f, width);
 			break;
 		}
-		default:
+		if (got == input_failure)
+			INPUT_FAILURE();
+		if (got == matching)
 			goto out;
-		}
+		done += got == stored;
 	}
 	if (skip) {
 		do
