@@ -17,11 +17,9 @@ struct __console_scan_input {
 // scanf does: how many it stored, or EOF where the input ended first.
 int __console_vscan(const __console_scan_input *in, const char *fmt, __builtin_va_list ap);
 
-// fmt over the stream f, as vfscanf reads it.
-int __console_vfscan(FILE *f, const char *fmt, __builtin_va_list ap);
-
-// fmt over the string s, as vsscanf reads it.
-int __console_vsscan(const char *s, const char *fmt, __builtin_va_list ap);
+// The engine over a string and over a stream, by their reserved names.
+int __isoc99_vsscanf(const char *s, const char *fmt, __builtin_va_list ap);
+int __isoc99_vfscanf(FILE *f, const char *fmt, __builtin_va_list ap);
 
 int getc(FILE *);
 int ungetc(int, FILE *);

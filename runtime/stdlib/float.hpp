@@ -30,6 +30,11 @@ struct __console_float {
 // Reads s as strtod does, rounded to nearest even for f; the end of what
 // it read (s where there is no constant).
 char *__console_strtox(const char *s, const __console_float_format *f, __console_float *v);
+
+// strtod, strtof and strtold, in the C locale.
+double __strtod_l(const char *, char **, struct __locale_struct *);
+float __strtof_l(const char *, char **, struct __locale_struct *);
+long double __strtold_l(const char *, char **, struct __locale_struct *);
 int *__errno_location();
 }
 

@@ -3,9 +3,5 @@
 
 extern "C" double strtod(const char *s, char **end)
 {
-	__console_float v;
-	char *e = __console_strtox(s, &double_format, &v);
-	if (end)
-		*end = e;
-	return to_double(v);
+	return __strtod_l(s, end, nullptr);
 }
