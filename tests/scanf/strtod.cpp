@@ -168,6 +168,8 @@ struct long_result {
 const result doubles[] = {
 #include "double.inc"
 };
+// Where long double is not double, its own.
+#if __LDBL_MANT_DIG__ != 53
 const long_result longs[] = {
 #if __LDBL_MANT_DIG__ == 64 && __LDBL_MIN_EXP__ == -16381
 #include "x87.inc"
@@ -177,10 +179,9 @@ const long_result longs[] = {
 #include "binary128.inc"
 #elif __LDBL_MANT_DIG__ == 106
 #include "ibm.inc"
-#else
-	{0, 0, 0},
 #endif
 };
+#endif
 static_assert(sizeof doubles / sizeof doubles[0] == count, "a row of glibc's results for each input");
 
 // Where glibc judges tininess before rounding (its tininess.h).
