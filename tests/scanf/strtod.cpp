@@ -249,24 +249,25 @@ int main(int argc, char **argv)
 	for (unsigned i = 0; i < count; ++i) {
 		const char *s = input(i, buf);
 		const result &r = doubles[i];
-		int tiny = tiny_before ? inputs[i].tiny : 0;
+		// Where only tininess decides, ERANGE where it is judged before rounding.
+		int tiny = inputs[i].tiny, range = (r.range & ~tiny) | (tiny_before ? tiny : 0);
 		char *e1, *e2, *e3, *e4, *e5;
 		errno = 0;
 		double d = i % 2 ? strtod(s, &e1) : __strtod_l(s, &e1, nullptr);
 		bool ok = same_bits(bits<double, u64>(d), r.d, dsign, dinf) && e1 - s == r.end &&
-			  (errno != 0) == ((r.range | tiny) & 1);
+			  (errno != 0) == (range & 1);
 		errno = 0;
 		float f = strtof(s, &e2);
 		ok = ok && same_bits(bits<float, unsigned>(f), r.f, 1u << 31, 0xffu << 23) && e2 - s == r.end &&
-		     (errno != 0) == (((r.range | tiny) & 2) != 0);
+		     (errno != 0) == ((range & 2) != 0);
 		errno = 0;
 		long double l = i % 2 ? strtold(s, &e3) : strtold_l(s, &e3, nullptr);
 		words w = long_words(l);
 #if __LDBL_MANT_DIG__ == 53
-		ok = ok && same_bits(w.lo, r.d, dsign, dinf) && (errno != 0) == ((r.range | tiny) & 1);
+		ok = ok && same_bits(w.lo, r.d, dsign, dinf) && (errno != 0) == (range & 1);
 #else
 		const long_result &lr = longs[i];
-		bool lrange = lr.range || (__LDBL_MANT_DIG__ == 113 && (tiny & 4));
+		bool lrange = __LDBL_MANT_DIG__ == 113 && (tiny & 4) ? tiny_before : lr.range;
 		ok = ok && e3 - s == r.end && (errno != 0) == lrange;
 		// binary128's NaNs, where MIPS has them otherwise.
 		constexpr u64 top = 0x7fffull << 48;
