@@ -87,15 +87,15 @@ template <class T, class B> inline T from_bits(const B &b)
 	return t;
 }
 
-template <class T, class B> inline B to_bits(T t)
-{
-	B b;
-	__builtin_memcpy(&b, &t, sizeof b);
-	return b;
-}
-
 inline constexpr __console_float_format float_format{__FLT_MANT_DIG__, __FLT_MIN_EXP__ - 1, __FLT_MAX_EXP__ - 1, 130};
 inline constexpr __console_float_format double_format{__DBL_MANT_DIG__, __DBL_MIN_EXP__ - 1, __DBL_MAX_EXP__ - 1, 800};
+
+// The compiler's infinities and default NaNs, as bits at compile time: a
+// floating-point unit may make a NaN that passes through it its own (m68k).
+inline constexpr u32 float_inf = __builtin_bit_cast(u32, __builtin_inff()),
+		      float_nan = __builtin_bit_cast(u32, __builtin_nanf(""));
+inline constexpr u64 double_inf = __builtin_bit_cast(u64, __builtin_inf()),
+		      double_nan = __builtin_bit_cast(u64, __builtin_nan(""));
 
 // float or double (B its bits) from what was read.
 template <class T, class B> T ieee_value(const __console_float &v)
@@ -107,9 +107,9 @@ template <class T, class B> T ieee_value(const __console_float &v)
 	B b = 0;
 	set_range(v);
 	if (v.kind == __console_float::inf)
-		b = to_bits<T, B>(single ? __builtin_inff() : __builtin_inf());
+		b = single ? float_inf : double_inf;
 	else if (v.kind == __console_float::nan)
-		b = static_cast<B>(nan_payload(to_bits<T, B>(single ? __builtin_nanf("") : __builtin_nan("")), frac - 1, frac, 0, v));
+		b = static_cast<B>(nan_payload(single ? float_nan : double_nan, frac - 1, frac, 0, v));
 	else if (v.kind == __console_float::finite) {
 		ieee_parts p = ieee_pack(v, bits, 1 - emin, true);
 		b = static_cast<B>(static_cast<B>(p.lo) | static_cast<B>(B(p.biased) << frac));
@@ -173,9 +173,9 @@ inline long double to_long_double(const __console_float &v)
 	if (v.kind != __console_float::finite) {
 		u64 b = 0;
 		if (v.kind == __console_float::inf)
-			b = to_bits<double, u64>(__builtin_inf());
+			b = double_inf;
 		else if (v.kind == __console_float::nan)
-			b = nan_payload(to_bits<double, u64>(__builtin_nan("")), 51, 52, 0, v);
+			b = nan_payload(double_nan, 51, 52, 0, v);
 		d.hi = from_bits<double>(v.negative ? b | 1ull << 63 : b);
 		d.lo = from_bits<double>(v.negative && v.kind == __console_float::nan ? 1ull << 63 : 0);
 		return from_bits<long double>(d);
