@@ -128,6 +128,17 @@ u64 bits(double v)
 	return b;
 }
 
+// A float's or double's bits; a NaN as its sign alone, since the ABIs'
+// NaNs differ (strtod's test has their payloads).
+void floating(line &o, u64 b, int size)
+{
+	u64 sign = 1ull << (size - 1), inf = size == 32 ? 0xffull << 23 : 0x7ffull << 52;
+	if ((b & ~sign) > inf)
+		o.str(b & sign ? "-nan" : "nan");
+	else
+		o.str("0x").hex(b);
+}
+
 void show(line &o, object &x, char type)
 {
 	o.put(' ');
@@ -139,8 +150,10 @@ void show(line &o, object &x, char type)
 	case 'h': o.dec(x.h); break;
 	case 'c': o.dec(x.c); break;
 	case 'z': o.dec(static_cast<long long>(x.z)); break;
-	case 'f': o.str("0x").hex(bits(x.f)); break;
-	case 'd': o.str("0x").hex(bits(x.d)); break;
+	case 'f':
+	case 'd':
+		floating(o, type == 'f' ? bits(x.f) : bits(x.d), type == 'f' ? 32 : 64);
+		break;
 	case 'p': o.str("0x").hex(reinterpret_cast<unsigned long>(x.p)); break;
 	case 's': o.chars(x.s, 8); break;
 	case 'w':

@@ -191,17 +191,18 @@ constexpr bool tiny_before = true;
 #else
 constexpr bool tiny_before = false;
 #endif
-// Where a NaN's quiet bit is clear, and glibc's default NaN another.
-#if defined __mips__ && !defined __mips_nan2008
-constexpr bool legacy_nan = true;
+// Where glibc's NaNs are others: a quiet bit that is clear (MIPS before
+// 2008), or the floating-point unit's all ones (m68k, under qemu too).
+#if (defined __mips__ && !defined __mips_nan2008) || defined __m68k__
+constexpr bool other_nan = true;
 #else
-constexpr bool legacy_nan = false;
+constexpr bool other_nan = false;
 #endif
 
 // Whether got is want, a NaN of want's sign enough where NaNs differ.
 bool same_bits(u64 got, u64 want, u64 sign, u64 inf)
 {
-	if (legacy_nan && (want & ~sign) > inf)
+	if (other_nan && (want & ~sign) > inf)
 		return (got & ~sign) > inf && (got & sign) == (want & sign);
 	return got == want;
 }
@@ -271,7 +272,7 @@ int main(int argc, char **argv)
 		ok = ok && e3 - s == r.end && (errno != 0) == lrange;
 		// binary128's NaNs, where MIPS has them otherwise.
 		constexpr u64 top = 0x7fffull << 48;
-		if (legacy_nan && (lr.hi & top) == top && ((lr.hi & ~dsign) != top || lr.lo))
+		if (other_nan && (lr.hi & top) == top && ((lr.hi & ~dsign) != top || lr.lo))
 			ok = ok && (w.hi & top) == top && (w.hi & dsign) == (lr.hi & dsign);
 		else
 			ok = ok && w.hi == lr.hi && w.lo == lr.lo;
