@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#include "float.hpp"
+
+// The C locale's, the only one there is, by the name that libstdc++ calls;
+// strtof_l itself a weak alias.
+extern "C" float __strtof_l(const char *s, char **end, struct __locale_struct *)
+{
+	__console_float v;
+	char *e = __console_strtox(s, &float_format, &v);
+	if (end)
+		*end = e;
+	return to_float(v);
+}
+
+extern "C" [[gnu::weak, gnu::alias("__strtof_l")]] float strtof_l(const char *, char **, struct __locale_struct *);
