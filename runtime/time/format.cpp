@@ -104,7 +104,6 @@ template <class C> size_t run(C *s, size_t max, const C *format, const tm *tp)
 		bool bad = false;
 		switch (static_cast<int>(*f)) {
 		case '%':
-			bad = modifier != 0;
 			text = "%";
 			number = false;
 			break;
@@ -361,7 +360,7 @@ template <class C> size_t run(C *s, size_t max, const C *format, const tm *tp)
 		// A number: at least digits wide, zeros or (_, %e, %k, %l) spaces.
 		if (spacepad && pad != '0' && pad != '-')
 			pad = '_';
-		if (width > digits)
+		if (width > digits && *f != C('s'))
 			digits = width;
 		bool neg = value < 0;
 		unsigned long long u = neg ? 0 - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);

@@ -32,11 +32,20 @@ extern "C" time_t mktime(tm *tm)
 	} else if (a || b) {
 		t = a ? ta : tb;
 		got = a ? za : zb;
+	} else if ((za.isdst != 0) == (zb.isdst != 0)) {
+		// A gap with no change of kind: glibc's search finds no time of
+		// the kind asked for.
+		if (tm->tm_isdst >= 0 && (za.isdst != 0) == (tm->tm_isdst != 0)) {
+			*__errno_location() = eoverflow;
+			return -1;
+		}
+		t = tb;
+		got = zb;
 	} else {
 		t = tm->tm_isdst > 0 ? tb : ta;
 		got = __console_zone_at(t);
 	}
-	if (tm->tm_isdst >= 0 && (got.isdst != 0) != (tm->tm_isdst != 0) && daylight) {
+	if (tm->tm_isdst >= 0 && (got.isdst != 0) != (tm->tm_isdst != 0)) {
 		// The other kind's offset: the zone's standard one, or its daylight one.
 		long other = (tm->tm_isdst != 0) ? got.off + 3600 : got.off - 3600;
 		for (i64 d = 1; d <= 370; ++d) {
@@ -57,7 +66,8 @@ extern "C" time_t mktime(tm *tm)
 		return -1;
 	}
 	__console_zone fin = __console_zone_at(t);
-	if (!__console_breakdown(t, fin.off, tm)) {
+	::tm utc;
+	if (!__console_breakdown(t, 0, &utc) || !__console_breakdown(t, fin.off, tm)) {
 		*__errno_location() = eoverflow;
 		return -1;
 	}

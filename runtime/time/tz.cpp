@@ -206,6 +206,7 @@ unsigned long number(const char **s)
 
 bool parse_rule(const char **s, int which)
 {
+	// What parsed before a fault is kept, as glibc keeps it.
 	const char *p = *s;
 	rule *r = &z.rules[which];
 	p += *p == ',';
@@ -440,8 +441,9 @@ i64 change(rule *r, i64 y)
 	if (y > 1970)
 		t = ((y - 1970) * 365 + ((y - 1) / 4 - 1970 / 4) - ((y - 1) / 100 - 1970 / 100) +
 		     ((y - 1) / 400 - 1970 / 400)) * 86400;
-	static const short start[2][13] = {{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
-					   {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366}};
+	// A month past 12 that parsed before its fault reads the row after.
+	static const short start[3][13] = {{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
+					   {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366}, {}};
 	bool l = leap(y);
 	if (r->kind == 1) {
 		t += (r->d - 1) * 86400 + (r->d >= 60 && l ? 86400 : 0);
