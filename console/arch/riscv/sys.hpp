@@ -15,9 +15,11 @@ enum : long { nr_brk = 214, nr_getpid = 172, nr_kill = 129 };
 enum : long { nr_mmap = 222, nr_munmap = 215, nr_mremap = 216, nr_madvise = 233 };
 enum : long { nr_getrandom = 278 };
 // RV32 has only the 64-bit time calls, which glibc's time_t there matches.
-enum : long { nr_clock_gettime = __riscv_xlen == 32 ? 403 : 113 };
-enum : long { nr_clock_getres = __riscv_xlen == 32 ? 406 : 114 };
-enum : long { nr_clock_nanosleep = __riscv_xlen == 32 ? 407 : 115 };
+enum : long {
+	nr_clock_gettime = __riscv_xlen == 32 ? 403 : 113,
+	nr_clock_getres = __riscv_xlen == 32 ? 406 : 114,
+	nr_clock_nanosleep = __riscv_xlen == 32 ? 407 : 115
+};
 enum : long { nr_openat = 56, nr_close = 57 };
 enum : long { map_anonymous = 0x20, madv_dontneed = 4 };
 enum : long { map_shift = __riscv_xlen == 32 ? 12 : 0 };
