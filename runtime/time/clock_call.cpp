@@ -3,7 +3,7 @@
 #include "runtime.hpp"
 #include "tp.hpp"
 
-#if defined(CONSOLE_AUXV) && __has_include("vdso.hpp")
+#if __has_include("vdso.hpp")
 #include "vdso.hpp"
 #endif
 

@@ -18,7 +18,6 @@ enum : long { nr_brk = 17, nr_getpid = 20 /* getxpid */, nr_kill = 37 };
 enum : long { nr_mmap = 71, nr_munmap = 73, nr_mremap = 341, nr_madvise = 75 };
 enum : long { nr_getrandom = 511 };
 enum : long { nr_clock_gettime = 420, nr_clock_getres = 421, nr_clock_nanosleep = 422 };
-enum : long { nr_openat = 450, nr_close = 6 };
 enum : long { map_anonymous = 0x10, map_shift = 0, madv_dontneed = 6 };
 
 // A test build writes over every register the kernel may clobber, as a real

@@ -17,7 +17,6 @@ enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 enum : long { nr_mmap = 192, nr_munmap = 91, nr_mremap = 163, nr_madvise = 220 };
 enum : long { nr_getrandom = 384 };
 enum : long { nr_clock_gettime = 263, nr_clock_getres = 264, nr_clock_nanosleep = 265 };
-enum : long { nr_openat = 322, nr_close = 6 };
 enum : long { map_anonymous = 0x20, map_shift = 12, madv_dontneed = 4 };
 
 inline long call3(long nr, long a, long b, long c)

@@ -16,7 +16,6 @@ enum : long { nr_brk = 214, nr_getpid = 172, nr_kill = 129 };
 enum : long { nr_mmap = 222, nr_munmap = 215, nr_mremap = 216, nr_madvise = 233 };
 enum : long { nr_getrandom = 278 };
 enum : long { nr_clock_gettime = 113, nr_clock_getres = 114, nr_clock_nanosleep = 115 };
-enum : long { nr_openat = 56, nr_close = 57 };
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 // A test build writes over every register the kernel may clobber, as a real

@@ -20,21 +20,18 @@ enum : long { nr_brk = 4045, nr_getpid = 4020, nr_kill = 4037 };
 enum : long { nr_mmap = 4090, nr_munmap = 4091, nr_mremap = 4167, nr_madvise = 4218 };
 enum : long { nr_getrandom = 4353 };
 enum : long { nr_clock_gettime = 4263, nr_clock_getres = 4264, nr_clock_nanosleep = 4265 };
-enum : long { nr_openat = 4288, nr_close = 4006 };
 #elif _MIPS_SIM == _ABIN32
 enum : long { nr_read = 6000, nr_write = 6001, nr_exit = 6058, nr_exit_group = 6205 };
 enum : long { nr_brk = 6012, nr_getpid = 6038, nr_kill = 6060 };
 enum : long { nr_mmap = 6009, nr_munmap = 6011, nr_mremap = 6024, nr_madvise = 6027 };
 enum : long { nr_getrandom = 6317 };
 enum : long { nr_clock_gettime = 6226, nr_clock_getres = 6227, nr_clock_nanosleep = 6228 };
-enum : long { nr_openat = 6251, nr_close = 6003 };
 #elif _MIPS_SIM == _ABI64
 enum : long { nr_read = 5000, nr_write = 5001, nr_exit = 5058, nr_exit_group = 5205 };
 enum : long { nr_brk = 5012, nr_getpid = 5038, nr_kill = 5060 };
 enum : long { nr_mmap = 5009, nr_munmap = 5011, nr_mremap = 5024, nr_madvise = 5027 };
 enum : long { nr_getrandom = 5313 };
 enum : long { nr_clock_gettime = 5222, nr_clock_getres = 5223, nr_clock_nanosleep = 5224 };
-enum : long { nr_openat = 5247, nr_close = 5003 };
 #else
 #error "MIPS system-call layer: unknown ABI"
 #endif

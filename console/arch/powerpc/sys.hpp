@@ -15,7 +15,6 @@ enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 enum : long { nr_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 205 };
 enum : long { nr_getrandom = 359 };
 enum : long { nr_clock_gettime = 246, nr_clock_getres = 247, nr_clock_nanosleep = 248 };
-enum : long { nr_openat = 286, nr_close = 6 };
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 // A test build writes over every register the kernel may clobber, as a real

@@ -20,7 +20,6 @@ enum : long {
 	nr_clock_getres = __riscv_xlen == 32 ? 406 : 114,
 	nr_clock_nanosleep = __riscv_xlen == 32 ? 407 : 115
 };
-enum : long { nr_openat = 56, nr_close = 57 };
 enum : long { map_anonymous = 0x20, madv_dontneed = 4 };
 enum : long { map_shift = __riscv_xlen == 32 ? 12 : 0 };
 

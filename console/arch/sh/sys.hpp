@@ -19,7 +19,6 @@ enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 enum : long { nr_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 219 };
 enum : long { nr_getrandom = 373 };
 enum : long { nr_clock_gettime = 265, nr_clock_getres = 266, nr_clock_nanosleep = 267 };
-enum : long { nr_openat = 295, nr_close = 6 };
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 inline long call3(long nr, long a, long b, long c)

@@ -22,7 +22,6 @@ enum : long { nr_brk = 17, nr_getpid = 20, nr_kill = 37 };
 enum : long { nr_mmap = 71, nr_munmap = 73, nr_mremap = 250, nr_madvise = 75 };
 enum : long { nr_getrandom = 347 };
 enum : long { nr_clock_gettime = 257, nr_clock_getres = 258, nr_clock_nanosleep = 259 };
-enum : long { nr_openat = 284, nr_close = 6 };
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 // A test build writes over every register the kernel may clobber, as a real

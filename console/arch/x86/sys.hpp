@@ -14,7 +14,6 @@ enum : long { nr_brk = 12, nr_getpid = 39, nr_kill = 62 };
 enum : long { nr_mmap = 9, nr_munmap = 11, nr_mremap = 25, nr_madvise = 28 };
 enum : long { nr_getrandom = 318 };
 enum : long { nr_clock_gettime = 228, nr_clock_getres = 229, nr_clock_nanosleep = 230 };
-enum : long { nr_openat = 257, nr_close = 3 };
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 inline long call3(long nr, long a, long b, long c)
@@ -44,7 +43,6 @@ enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 enum : long { nr_mmap = 192, nr_munmap = 91, nr_mremap = 163, nr_madvise = 219 };
 enum : long { nr_getrandom = 355 };
 enum : long { nr_clock_gettime = 265, nr_clock_getres = 266, nr_clock_nanosleep = 267 };
-enum : long { nr_openat = 295, nr_close = 6 };
 enum : long { map_anonymous = 0x20, map_shift = 12, madv_dontneed = 4 };
 
 } // namespace console::sys
