@@ -33,8 +33,8 @@ void *__console_more(decltype(sizeof 0) n);
 // outlive the program.
 unsigned long __console_tls(char **envp, char *p);
 
-// The TLS block that it laid out, where there is one, and the auxiliary
-// vector that it read, where the family keeps them (tp.hpp).
+// The TLS block that it laid out, where the family keeps it (tp.hpp), and
+// the auxiliary vector that it read.
 extern char *__console_tls_block;
 extern const unsigned long *__console_auxv;
 

@@ -12,9 +12,8 @@
 #ifdef CONSOLE_TLS_GET_ADDR
 char *__console_tls_block;
 #endif
-#ifdef CONSOLE_AUXV
+// Kept on every ABI, for the page size (getpagesize) as for __getauxval.
 const unsigned long *__console_auxv;
-#endif
 
 // Defined only where the stack protector's member is linked.
 extern "C" [[gnu::weak]] unsigned long __stack_chk_guard;
@@ -42,9 +41,7 @@ ulong __console_tls(char **envp, char *p)
 	using namespace console::tp;
 	while (*envp++) {
 	}
-#ifdef CONSOLE_AUXV
 	__console_auxv = reinterpret_cast<const ulong *>(envp);
-#endif
 	const phdr *ph = nullptr, *tls = nullptr;
 	ulong n = 0, canary = 0;
 	for (const ulong *a = reinterpret_cast<const ulong *>(envp); *a; a += 2) {

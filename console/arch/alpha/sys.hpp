@@ -18,6 +18,25 @@ enum : long { nr_brk = 17, nr_getpid = 20 /* getxpid */, nr_kill = 37 };
 enum : long { nr_mmap = 71, nr_munmap = 73, nr_mremap = 341, nr_madvise = 75 };
 enum : long { nr_getrandom = 511 };
 enum : long { nr_clock_gettime = 420, nr_clock_getres = 421, nr_clock_nanosleep = 422 };
+// The file calls as every ABI has them (openat, dup3, pipe2, ppoll, statx,
+// renameat2).
+enum : long { nr_openat = 450, nr_close = 6, nr_ioctl = 54, nr_lseek = 19 };
+enum : long { nr_readv = 120, nr_writev = 121, nr_statx = 522, nr_fcntl = 92, nr_ppoll = 464 };
+enum : long { nr_pipe2 = 488, nr_dup = 41, nr_dup3 = 487, nr_unlinkat = 456 };
+enum : long { nr_renameat2 = 510, nr_getcwd = 367 };
+enum : long { nr_mkdirat = 451, nr_faccessat = 462, nr_linkat = 458, nr_symlinkat = 459 };
+enum : long { nr_readlinkat = 460, nr_chdir = 12 };
+enum : long { nr_fchmodat = 461, nr_truncate = 129, nr_ftruncate = 130, nr_getdents64 = 377 };
+enum : long { nr_uname = 339, nr_sched_getaffinity = 396 };
+// getxpid, getxuid and getxgid: the parent, the effective ids are their
+// second results (call_second).
+enum : long { nr_getppid = 20, nr_getuid = 24, nr_geteuid = 24, nr_getgid = 47 };
+enum : long { nr_getegid = 47, nr_utimensat = 475, nr_faccessat2 = 549 };
+enum : long { o_largefile = 0, o_creat = 0x200, o_tmpfile = 0x1000000 };
+enum : long { o_directory = 0x8000, o_cloexec = 0x200000 };
+// isatty's request; the errno of a value past its C type; and whether a
+// 64-bit argument in two registers starts on an even one (truncate64).
+enum : long { tcgets = 0x402c7413, e_overflow = 112, pair_pad = 0 };
 enum : long { map_anonymous = 0x10, map_shift = 0, madv_dontneed = 6 };
 
 // A test build writes over every register the kernel may clobber, as a real
@@ -65,6 +84,22 @@ inline long call6(long nr, long a, long b, long c, long d, long e, long f)
 		     : "$1", "$2", "$3", "$4", "$5", "$6", "$7", "$8",
 		       "$22", "$23", "$24", "$25", "$27", "$28", "memory");
 	return a3 ? -v0 : v0;
+}
+
+// The second result of a call that has one (a4), for getppid, geteuid and
+// getegid.
+#define CONSOLE_SYS_SECOND 1
+inline long call_second(long nr)
+{
+	register long v0 asm("$0") = nr;
+	register long a3 asm("$19");
+	register long a4 asm("$20");
+	asm volatile("callsys" CONSOLE_ALPHA_TRASH
+		     : "+r"(v0), "=r"(a3), "=r"(a4)
+		     :
+		     : "$1", "$2", "$3", "$4", "$5", "$6", "$7", "$8", "$16", "$17", "$18",
+		       "$21", "$22", "$23", "$24", "$25", "$27", "$28", "memory");
+	return a4;
 }
 
 } // namespace console::sys

@@ -18,6 +18,24 @@ enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 enum : long { nr_mmap = 192, nr_munmap = 91, nr_mremap = 163, nr_madvise = 238 };
 enum : long { nr_getrandom = 352 };
 enum : long { nr_clock_gettime = 260, nr_clock_getres = 261, nr_clock_nanosleep = 262 };
+// The file calls as every ABI has them (openat, dup3, pipe2, ppoll, statx,
+// renameat2); on a 32-bit ABI the 64-bit ones (_llseek, fcntl64,
+// truncate64, the _time64 calls).
+enum : long { nr_openat = 288, nr_close = 6, nr_ioctl = 54, nr_lseek = 19, nr_llseek = 140 };
+enum : long { nr_readv = 145, nr_writev = 146, nr_statx = 379, nr_fcntl = 239, nr_ppoll = 414 };
+enum : long { nr_pipe2 = 327, nr_dup = 41, nr_dup3 = 326, nr_unlinkat = 294 };
+enum : long { nr_renameat2 = 351, nr_getcwd = 183 };
+enum : long { nr_mkdirat = 289, nr_faccessat = 300, nr_linkat = 296, nr_symlinkat = 297 };
+enum : long { nr_readlinkat = 298, nr_chdir = 12 };
+enum : long { nr_fchmodat = 299, nr_truncate = 193, nr_ftruncate = 194, nr_getdents64 = 220 };
+enum : long { nr_uname = 122, nr_sched_getaffinity = 312 };
+enum : long { nr_getppid = 64, nr_getuid = 199, nr_geteuid = 201, nr_getgid = 200 };
+enum : long { nr_getegid = 202, nr_utimensat = 412, nr_faccessat2 = 439 };
+enum : long { o_largefile = 0x20000, o_creat = 0x40, o_tmpfile = 0x400000 };
+enum : long { o_directory = 0x4000, o_cloexec = 0x80000 };
+// isatty's request; the errno of a value past its C type; and whether a
+// 64-bit argument in two registers starts on an even one (truncate64).
+enum : long { tcgets = 0x5401, e_overflow = 75, pair_pad = 0 };
 enum : long { map_anonymous = 0x20, map_shift = 12, madv_dontneed = 4 };
 
 inline long call3(long nr, long a, long b, long c)

@@ -17,6 +17,24 @@ enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 enum : long { nr_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 119 };
 enum : long { nr_getrandom = 339 };
 enum : long { nr_clock_gettime = 256, nr_clock_getres = 257, nr_clock_nanosleep = 258 };
+// The file calls as every ABI has them (openat, dup3, pipe2, ppoll, statx,
+// renameat2); on a 32-bit ABI the 64-bit ones (_llseek, fcntl64,
+// truncate64, the _time64 calls).
+enum : long { nr_openat = 275, nr_close = 6, nr_ioctl = 54, nr_lseek = 19, nr_llseek = 140 };
+enum : long { nr_readv = 145, nr_writev = 146, nr_statx = 349, nr_fcntl = 202, nr_ppoll = 414 };
+enum : long { nr_pipe2 = 313, nr_dup = 41, nr_dup3 = 312, nr_unlinkat = 281 };
+enum : long { nr_renameat2 = 337, nr_getcwd = 110 };
+enum : long { nr_mkdirat = 276, nr_faccessat = 287, nr_linkat = 283, nr_symlinkat = 284 };
+enum : long { nr_readlinkat = 285, nr_chdir = 12 };
+enum : long { nr_fchmodat = 286, nr_truncate = 199, nr_ftruncate = 200, nr_getdents64 = 201 };
+enum : long { nr_uname = 59, nr_sched_getaffinity = 212 };
+enum : long { nr_getppid = 64, nr_getuid = 24, nr_geteuid = 49, nr_getgid = 47 };
+enum : long { nr_getegid = 50, nr_utimensat = 412, nr_faccessat2 = 439 };
+enum : long { o_largefile = 0x800, o_creat = 0x100, o_tmpfile = 0x800000 };
+enum : long { o_directory = 0x1000, o_cloexec = 0x200000 };
+// isatty's request; the errno of a value past its C type; and whether a
+// 64-bit argument in two registers starts on an even one (truncate64).
+enum : long { tcgets = 0x40245410, e_overflow = 72, pair_pad = 0 };
 enum : long { map_anonymous = 0x10, map_shift = 0, madv_dontneed = 4 };
 
 // A test build writes over every register the kernel may clobber, as a real

@@ -15,6 +15,44 @@ enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 enum : long { nr_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 205 };
 enum : long { nr_getrandom = 359 };
 enum : long { nr_clock_gettime = 246, nr_clock_getres = 247, nr_clock_nanosleep = 248 };
+// The file calls as every ABI has them (openat, dup3, pipe2, ppoll, statx,
+// renameat2); on a 32-bit ABI the 64-bit ones (_llseek, fcntl64,
+// truncate64, the _time64 calls).
+#ifdef __powerpc64__
+enum : long { nr_openat = 286, nr_close = 6, nr_ioctl = 54, nr_lseek = 19 };
+enum : long { nr_readv = 145, nr_writev = 146, nr_statx = 383, nr_fcntl = 55, nr_ppoll = 281 };
+enum : long { nr_pipe2 = 317, nr_dup = 41, nr_dup3 = 316, nr_unlinkat = 292 };
+enum : long { nr_renameat2 = 357, nr_getcwd = 182 };
+enum : long { nr_mkdirat = 287, nr_faccessat = 298, nr_linkat = 294, nr_symlinkat = 295 };
+enum : long { nr_readlinkat = 296, nr_chdir = 12 };
+enum : long { nr_fchmodat = 297, nr_truncate = 92, nr_ftruncate = 93, nr_getdents64 = 202 };
+enum : long { nr_uname = 122, nr_sched_getaffinity = 223 };
+enum : long { nr_getppid = 64, nr_getuid = 24, nr_geteuid = 49, nr_getgid = 47 };
+enum : long { nr_getegid = 50, nr_utimensat = 304, nr_faccessat2 = 439 };
+enum : long { o_largefile = 0, o_creat = 0x40, o_tmpfile = 0x400000 };
+enum : long { o_directory = 0x4000, o_cloexec = 0x80000 };
+#else
+enum : long { nr_openat = 286, nr_close = 6, nr_ioctl = 54, nr_lseek = 19, nr_llseek = 140 };
+enum : long { nr_readv = 145, nr_writev = 146, nr_statx = 383, nr_fcntl = 204, nr_ppoll = 414 };
+enum : long { nr_pipe2 = 317, nr_dup = 41, nr_dup3 = 316, nr_unlinkat = 292 };
+enum : long { nr_renameat2 = 357, nr_getcwd = 182 };
+enum : long { nr_mkdirat = 287, nr_faccessat = 298, nr_linkat = 294, nr_symlinkat = 295 };
+enum : long { nr_readlinkat = 296, nr_chdir = 12 };
+enum : long { nr_fchmodat = 297, nr_truncate = 193, nr_ftruncate = 194, nr_getdents64 = 202 };
+enum : long { nr_uname = 122, nr_sched_getaffinity = 223 };
+enum : long { nr_getppid = 64, nr_getuid = 24, nr_geteuid = 49, nr_getgid = 47 };
+enum : long { nr_getegid = 50, nr_utimensat = 412, nr_faccessat2 = 439 };
+enum : long { o_largefile = 0x10000, o_creat = 0x40, o_tmpfile = 0x400000 };
+enum : long { o_directory = 0x4000, o_cloexec = 0x80000 };
+#endif
+// isatty's request; the errno of a value past its C type; and whether a
+// 64-bit argument in two registers starts on an even one (truncate64).
+enum : long { tcgets = 0x402c7413, e_overflow = 75 };
+#if !defined(__powerpc64__)
+enum : long { pair_pad = 1 };
+#else
+enum : long { pair_pad = 0 };
+#endif
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 // A test build writes over every register the kernel may clobber, as a real

@@ -20,6 +20,42 @@ enum : long {
 	nr_clock_getres = __riscv_xlen == 32 ? 406 : 114,
 	nr_clock_nanosleep = __riscv_xlen == 32 ? 407 : 115
 };
+// The file calls as every ABI has them (openat, dup3, pipe2, ppoll, statx,
+// renameat2); on a 32-bit ABI the 64-bit ones (_llseek, fcntl64,
+// truncate64, the _time64 calls).
+#if __riscv_xlen == 32
+// RV32 has llseek alone, under RV64's number for lseek; its C library's
+// off_t and time_t are 64-bit, so lseek is lseek64.
+#define CONSOLE_SYS_OFF64 1
+enum : long { nr_openat = 56, nr_close = 57, nr_ioctl = 29, nr_llseek = 62 };
+enum : long { nr_readv = 65, nr_writev = 66, nr_statx = 291, nr_fcntl = 25, nr_ppoll = 414 };
+enum : long { nr_pipe2 = 59, nr_dup = 23, nr_dup3 = 24, nr_unlinkat = 35, nr_renameat2 = 276 };
+enum : long { nr_getcwd = 17 };
+enum : long { nr_mkdirat = 34, nr_faccessat = 48, nr_linkat = 37, nr_symlinkat = 36 };
+enum : long { nr_readlinkat = 78, nr_chdir = 49 };
+enum : long { nr_fchmodat = 53, nr_truncate = 45, nr_ftruncate = 46, nr_getdents64 = 61 };
+enum : long { nr_uname = 160, nr_sched_getaffinity = 123 };
+enum : long { nr_getppid = 173, nr_getuid = 174, nr_geteuid = 175, nr_getgid = 176 };
+enum : long { nr_getegid = 177, nr_utimensat = 412, nr_faccessat2 = 439 };
+enum : long { o_largefile = 0x8000, o_creat = 0x40, o_tmpfile = 0x400000 };
+enum : long { o_directory = 0x10000, o_cloexec = 0x80000 };
+#else
+enum : long { nr_openat = 56, nr_close = 57, nr_ioctl = 29, nr_lseek = 62 };
+enum : long { nr_readv = 65, nr_writev = 66, nr_statx = 291, nr_fcntl = 25, nr_ppoll = 73 };
+enum : long { nr_pipe2 = 59, nr_dup = 23, nr_dup3 = 24, nr_unlinkat = 35, nr_renameat2 = 276 };
+enum : long { nr_getcwd = 17 };
+enum : long { nr_mkdirat = 34, nr_faccessat = 48, nr_linkat = 37, nr_symlinkat = 36 };
+enum : long { nr_readlinkat = 78, nr_chdir = 49 };
+enum : long { nr_fchmodat = 53, nr_truncate = 45, nr_ftruncate = 46, nr_getdents64 = 61 };
+enum : long { nr_uname = 160, nr_sched_getaffinity = 123 };
+enum : long { nr_getppid = 173, nr_getuid = 174, nr_geteuid = 175, nr_getgid = 176 };
+enum : long { nr_getegid = 177, nr_utimensat = 88, nr_faccessat2 = 439 };
+enum : long { o_largefile = 0, o_creat = 0x40, o_tmpfile = 0x400000 };
+enum : long { o_directory = 0x10000, o_cloexec = 0x80000 };
+#endif
+// isatty's request; the errno of a value past its C type; and whether a
+// 64-bit argument in two registers starts on an even one (truncate64).
+enum : long { tcgets = 0x5401, e_overflow = 75, pair_pad = 0 };
 enum : long { map_anonymous = 0x20, madv_dontneed = 4 };
 enum : long { map_shift = __riscv_xlen == 32 ? 12 : 0 };
 

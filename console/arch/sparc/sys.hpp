@@ -22,6 +22,23 @@ enum : long { nr_brk = 17, nr_getpid = 20, nr_kill = 37 };
 enum : long { nr_mmap = 71, nr_munmap = 73, nr_mremap = 250, nr_madvise = 75 };
 enum : long { nr_getrandom = 347 };
 enum : long { nr_clock_gettime = 257, nr_clock_getres = 258, nr_clock_nanosleep = 259 };
+// The file calls as every ABI has them (openat, dup3, pipe2, ppoll, statx,
+// renameat2).
+enum : long { nr_openat = 284, nr_close = 6, nr_ioctl = 54, nr_lseek = 19 };
+enum : long { nr_readv = 120, nr_writev = 121, nr_statx = 360, nr_fcntl = 92, nr_ppoll = 298 };
+enum : long { nr_pipe2 = 321, nr_dup = 41, nr_dup3 = 320, nr_unlinkat = 290 };
+enum : long { nr_renameat2 = 345, nr_getcwd = 119 };
+enum : long { nr_mkdirat = 285, nr_faccessat = 296, nr_linkat = 292, nr_symlinkat = 293 };
+enum : long { nr_readlinkat = 294, nr_chdir = 12 };
+enum : long { nr_fchmodat = 295, nr_truncate = 129, nr_ftruncate = 130, nr_getdents64 = 154 };
+enum : long { nr_uname = 189, nr_sched_getaffinity = 260 };
+enum : long { nr_getppid = 197, nr_getuid = 24, nr_geteuid = 49, nr_getgid = 47 };
+enum : long { nr_getegid = 50, nr_utimensat = 310, nr_faccessat2 = 439 };
+enum : long { o_largefile = 0, o_creat = 0x200, o_tmpfile = 0x2000000 };
+enum : long { o_directory = 0x10000, o_cloexec = 0x400000 };
+// isatty's request; the errno of a value past its C type; and whether a
+// 64-bit argument in two registers starts on an even one (truncate64).
+enum : long { tcgets = 0x40245408, e_overflow = 92, pair_pad = 0 };
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 // A test build writes over every register the kernel may clobber, as a real
