@@ -37,6 +37,7 @@ enum : long { nr_getppid = 4064, nr_getuid = 4024, nr_geteuid = 4049, nr_getgid 
 enum : long { nr_getegid = 4050, nr_utimensat = 4412, nr_faccessat2 = 4439 };
 enum : long { o_largefile = 0x2000, o_creat = 0x100, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x10000, o_cloexec = 0x80000 };
+enum : long { o_excl = 0x400 };
 #elif _MIPS_SIM == _ABIN32
 enum : long { nr_read = 6000, nr_write = 6001, nr_exit = 6058, nr_exit_group = 6205 };
 enum : long { nr_brk = 6012, nr_getpid = 6038, nr_kill = 6060 };
@@ -56,6 +57,7 @@ enum : long { nr_getppid = 6108, nr_getuid = 6100, nr_geteuid = 6105, nr_getgid 
 enum : long { nr_getegid = 6106, nr_utimensat = 6412, nr_faccessat2 = 6439 };
 enum : long { o_largefile = 0x2000, o_creat = 0x100, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x10000, o_cloexec = 0x80000 };
+enum : long { o_excl = 0x400 };
 #elif _MIPS_SIM == _ABI64
 enum : long { nr_read = 5000, nr_write = 5001, nr_exit = 5058, nr_exit_group = 5205 };
 enum : long { nr_brk = 5012, nr_getpid = 5038, nr_kill = 5060 };
@@ -75,6 +77,7 @@ enum : long { nr_getppid = 5108, nr_getuid = 5100, nr_geteuid = 5105, nr_getgid 
 enum : long { nr_getegid = 5106, nr_utimensat = 5275, nr_faccessat2 = 5439 };
 enum : long { o_largefile = 0, o_creat = 0x100, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x10000, o_cloexec = 0x80000 };
+enum : long { o_excl = 0x400 };
 #else
 #error "MIPS system-call layer: unknown ABI"
 #endif

@@ -31,6 +31,7 @@ enum : long { nr_getppid = 64, nr_getuid = 24, nr_geteuid = 49, nr_getgid = 47 }
 enum : long { nr_getegid = 50, nr_utimensat = 304, nr_faccessat2 = 439 };
 enum : long { o_largefile = 0, o_creat = 0x40, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x4000, o_cloexec = 0x80000 };
+enum : long { o_excl = 0x80 };
 #else
 enum : long { nr_openat = 286, nr_close = 6, nr_ioctl = 54, nr_lseek = 19, nr_llseek = 140 };
 enum : long { nr_readv = 145, nr_writev = 146, nr_statx = 383, nr_fcntl = 204, nr_ppoll = 414 };
@@ -44,6 +45,7 @@ enum : long { nr_getppid = 64, nr_getuid = 24, nr_geteuid = 49, nr_getgid = 47 }
 enum : long { nr_getegid = 50, nr_utimensat = 412, nr_faccessat2 = 439 };
 enum : long { o_largefile = 0x10000, o_creat = 0x40, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x4000, o_cloexec = 0x80000 };
+enum : long { o_excl = 0x80 };
 #endif
 // isatty's request; the errno of a value past its C type; and whether a
 // 64-bit argument in two registers starts on an even one (truncate64).

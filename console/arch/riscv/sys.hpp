@@ -39,6 +39,7 @@ enum : long { nr_getppid = 173, nr_getuid = 174, nr_geteuid = 175, nr_getgid = 1
 enum : long { nr_getegid = 177, nr_utimensat = 412, nr_faccessat2 = 439 };
 enum : long { o_largefile = 0x8000, o_creat = 0x40, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x10000, o_cloexec = 0x80000 };
+enum : long { o_excl = 0x80 };
 #else
 enum : long { nr_openat = 56, nr_close = 57, nr_ioctl = 29, nr_lseek = 62 };
 enum : long { nr_readv = 65, nr_writev = 66, nr_statx = 291, nr_fcntl = 25, nr_ppoll = 73 };
@@ -52,6 +53,7 @@ enum : long { nr_getppid = 173, nr_getuid = 174, nr_geteuid = 175, nr_getgid = 1
 enum : long { nr_getegid = 177, nr_utimensat = 88, nr_faccessat2 = 439 };
 enum : long { o_largefile = 0, o_creat = 0x40, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x10000, o_cloexec = 0x80000 };
+enum : long { o_excl = 0x80 };
 #endif
 // isatty's request; the errno of a value past its C type; and whether a
 // 64-bit argument in two registers starts on an even one (truncate64).
