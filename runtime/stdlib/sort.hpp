@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // qsort as glibc 2.36 sorts: a stable merge sort through a buffer (on the
-// stack under 1024 bytes, else malloc'd), and where no buffer can be had,
+// stack under 1024 bytes, else malloc'd, up to a quarter of the physical
+// memory as sysconf counts it), and where no buffer can be had,
 // glibc's in-place quicksort (median of three, partitions of 4 or fewer
 // left to a final insertion sort), which puts equal elements where it does.
 #pragma once
@@ -11,6 +12,7 @@ extern "C" {
 void *malloc(size_t);
 void free(void *);
 int *__errno_location();
+long __sysconf(int name);
 }
 
 namespace __console {
@@ -189,6 +191,20 @@ template <class Less> void sort(void *b, size_t n, size_t s, Less cmp)
 	alignas(16) char small[1024];
 	char *t = small;
 	if (size >= sizeof small) {
+		// glibc's limit: a quarter of the physical memory, none where
+		// sysconf does not know it.
+		static long pages, page;
+		if (!page) {
+			pages = __sysconf(85);	// _SC_PHYS_PAGES
+			pages = (pages == -1 ? __LONG_MAX__ : pages) / 4;
+			page = __sysconf(30);	// _SC_PAGESIZE
+			if (page <= 0)
+				page = 4096;
+		}
+		if (size / static_cast<size_t>(page) > static_cast<size_t>(pages)) {
+			quick_sort(base, n, s, cmp);
+			return;
+		}
 		int saved = *__errno_location();
 		t = static_cast<char *>(malloc(size));
 		*__errno_location() = saved;
