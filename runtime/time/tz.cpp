@@ -525,16 +525,24 @@ extern "C" void __console_tzset_once()
 	read_zone(false);
 }
 
+// As glibc's localtime, tzname too: the names of the kinds in force at t,
+// each kind's from the type it is in now or the next change to it.
 __console_zone __console_zone_at(i64 t)
 {
 	if (!z.file)
 		return by_rule(t);
+	const char *names[2] = {nullptr, nullptr};
 	size_t i;
 	if (!z.ntimes || t < time_at(0)) {
-		for (i = 0; i < z.ntypes && type(i)[4]; ++i) {
-		}
+		for (i = 0; i < z.ntypes && type(i)[4]; ++i)
+			if (!names[1])
+				names[1] = abbr(type(i));
 		if (i == z.ntypes)
 			i = 0;
+		names[0] = abbr(type(i));
+		for (size_t j = i; !names[1] && j < z.ntypes; ++j)
+			if (type(j)[4])
+				names[1] = abbr(type(j));
 	} else if (t >= time_at(z.ntimes - 1) && z.footer) {
 		__console_zone r = by_rule(t);
 		update();
@@ -549,7 +557,25 @@ __console_zone __console_zone_at(i64 t)
 				hi = mid;
 		}
 		i = z.index[lo];
+		names[type(i)[4] != 0] = abbr(type(i));
+		for (size_t j = lo + 1; j < z.ntimes; ++j) {
+			const unsigned char *ty = type(z.index[j]);
+			int dst = ty[4] != 0;
+			if (!names[dst]) {
+				names[dst] = abbr(ty);
+				if (names[!dst])
+					break;
+			}
+		}
+		if (!names[0])
+			names[0] = names[1];
 	}
+	if (!names[0])
+		names[0] = abbr(type(0));
+	if (!names[1])
+		names[1] = names[0];
+	tzname[0] = const_cast<char *>(names[0]);
+	tzname[1] = const_cast<char *>(names[1]);
 	const unsigned char *ty = type(i);
 	return {static_cast<long>(be(ty, 4)), ty[4] != 0, abbr(ty)};
 }

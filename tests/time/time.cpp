@@ -216,6 +216,10 @@ void zone(const char *tz)
 			fields(t);
 		else
 			put("(null)");
+		put(" tzname ");
+		put(tzname[0]);
+		put(" ");
+		put(tzname[1]);
 		put("\n");
 	}
 	struct {
