@@ -69,4 +69,15 @@ inline void hex(unsigned long long v)
 	put(t);
 }
 
+// A check's line, "ok   what" or "FAIL what"; failures counts the latter.
+inline int failures;
+
+inline void check(const char *what, bool ok)
+{
+	put(ok ? "ok   " : "FAIL ");
+	put(what);
+	put("\n");
+	failures += !ok;
+}
+
 } // namespace line

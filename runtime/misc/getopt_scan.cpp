@@ -8,7 +8,14 @@
 #include "getopt.hpp"
 #include "sys.hpp"
 
-extern "C" char *__console_getenv(const char *name);
+using size_t = decltype(sizeof 0);
+
+extern "C" {
+char *__console_getenv(const char *name);
+size_t strlen(const char *);
+int strcmp(const char *, const char *);
+char *strchr(const char *, int);
+}
 
 char *optarg;
 int optind = 1, opterr = 1, optopt = '?';
@@ -25,37 +32,13 @@ struct state {
 	int first_nonopt, last_nonopt;	// the operands skipped, permuted later
 } d;
 
-using size_t = decltype(sizeof 0);
-
-size_t length(const char *s)
-{
-	size_t n = 0;
-	while (s[n])
-		++n;
-	return n;
-}
-
-bool same(const char *a, const char *b)
-{
-	while (*a && *a == *b)
-		++a, ++b;
-	return *a == *b;
-}
-
-const char *find(const char *s, char c)
-{
-	for (; *s; ++s)
-		if (*s == c)
-			return s;
-	return nullptr;
-}
 
 // The parts, one after another, in one write to descriptor 2.
 void say(const char *const *parts, int n)
 {
 	size_t len = 0;
 	for (int i = 0; i < n; ++i)
-		len += length(parts[i]);
+		len += strlen(parts[i]);
 	char *buf = static_cast<char *>(__builtin_alloca(len + 1));
 	char *p = buf;
 	for (int i = 0; i < n; ++i)
@@ -112,7 +95,7 @@ int long_option(int argc, char **argv, const char *optstring, const option *long
 	const option *found = nullptr;
 	int index = 0, n = 0;
 	for (const option *p = longopts; p->name; ++p, ++n)
-		if (!found && prefix_of(p->name) && length(p->name) == len) {
+		if (!found && prefix_of(p->name) && strlen(p->name) == len) {
 			found = p;
 			index = n;
 		}
@@ -150,7 +133,7 @@ int long_option(int argc, char **argv, const char *optstring, const option *long
 				const char *nl[] = {"\n"};
 				say(nl, 1);
 			}
-			d.next += length(d.next);
+			d.next += strlen(d.next);
 			++optind;
 			optopt = 0;
 			return '?';
@@ -158,7 +141,7 @@ int long_option(int argc, char **argv, const char *optstring, const option *long
 		index = first;
 	}
 	if (!found) {
-		if (!long_only || argv[optind][1] == '-' || !find(optstring, *d.next)) {
+		if (!long_only || argv[optind][1] == '-' || !strchr(optstring, *d.next)) {
 			if (print)
 				say_long(argv, ": unrecognized option '", prefix, d.next, "'\n");
 			d.next = nullptr;
@@ -242,7 +225,7 @@ int scan(int argc, char **argv, const char *optstring, const option *longopts, i
 				++optind;
 			d.last_nonopt = optind;
 		}
-		if (optind != argc && same(argv[optind], "--")) {
+		if (optind != argc && !strcmp(argv[optind], "--")) {
 			++optind;
 			if (d.first_nonopt != d.last_nonopt && d.last_nonopt != optind)
 				exchange(argv);
@@ -269,7 +252,7 @@ int scan(int argc, char **argv, const char *optstring, const option *longopts, i
 			}
 			// "-f" of a short option f is that option, not an
 			// abbreviation, with getopt_long_only.
-			if (long_only && (argv[optind][2] || !find(optstring, argv[optind][1]))) {
+			if (long_only && (argv[optind][2] || !strchr(optstring, argv[optind][1]))) {
 				d.next = argv[optind] + 1;
 				int code = long_option(argc, argv, optstring, longopts, longind, long_only, print, "-");
 				if (code != -1)
@@ -279,7 +262,7 @@ int scan(int argc, char **argv, const char *optstring, const option *longopts, i
 		d.next = argv[optind] + 1;
 	}
 	char c = *d.next++;
-	const char *spec = find(optstring, c);
+	const char *spec = strchr(optstring, c);
 	if (!*d.next)
 		++optind;
 	if (!spec || c == ':' || c == ';') {

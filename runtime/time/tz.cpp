@@ -11,6 +11,8 @@ using namespace __console;
 
 extern "C" {
 char *__console_getenv(const char *name);
+size_t strlen(const char *);
+int strcmp(const char *, const char *);
 void *malloc(size_t);
 void *realloc(void *, size_t);
 void free(void *);
@@ -48,21 +50,6 @@ struct state {
 
 char *last;	// TZ as last read, to read it again only when it changes
 bool read_once;
-
-size_t length(const char *s)
-{
-	size_t n = 0;
-	while (s[n])
-		++n;
-	return n;
-}
-
-bool same(const char *a, const char *b)
-{
-	while (*a && *a == *b)
-		++a, ++b;
-	return *a == *b;
-}
 
 char *copy(const char *s, size_t n)
 {
@@ -307,7 +294,7 @@ bool read_file(const char *name)
 		const char *dir = __console_getenv("TZDIR");
 		if (!dir || !*dir)
 			dir = "/usr/share/zoneinfo";
-		size_t a = length(dir), b = length(name);
+		size_t a = strlen(dir), b = strlen(name);
 		path = static_cast<char *>(malloc(a + b + 2));
 		if (!path)
 			return false;
@@ -494,16 +481,16 @@ void read_zone(bool always)
 		tz = "Universal";
 	if (tz && *tz == ':')
 		++tz;
-	if (last && tz && same(tz, last))
+	if (last && tz && !strcmp(tz, last))
 		return;
 	if (!tz)
 		tz = "/etc/localtime";
 	free(last);
-	last = copy(tz, length(tz));
+	last = copy(tz, strlen(tz));
 	z.file = false;
 	if (read_file(tz))
 		return;
-	if (!*tz || same(tz, "/etc/localtime")) {
+	if (!*tz || !strcmp(tz, "/etc/localtime")) {
 		for (rule &r : z.rules)
 			r = rule{"UTC", 0, 0, 0, 0, 0, 0, -1, -1};
 		update();

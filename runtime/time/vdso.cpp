@@ -10,13 +10,15 @@
 #endif
 
 #ifdef CONSOLE_VDSO_PREFIX
+extern "C" int strcmp(const char *, const char *);
+
 namespace {
 
 using ulong = unsigned long;
 using u32 = unsigned;
 using u16 = unsigned short;
 
-#if __SIZEOF_POINTER__ == 8
+// In the ABI's word size, whose fields the 64-bit forms order apart.
 struct ehdr {
 	unsigned char ident[16];
 	u16 type, machine;
@@ -25,6 +27,7 @@ struct ehdr {
 	u32 flags;
 	u16 ehsize, phentsize, phnum, shentsize, shnum, shstrndx;
 };
+#if __SIZEOF_POINTER__ == 8
 struct phdr {
 	u32 type, flags;
 	ulong offset, vaddr, paddr, filesz, memsz, align;
@@ -36,14 +39,6 @@ struct sym {
 	ulong value, size;
 };
 #else
-struct ehdr {
-	unsigned char ident[16];
-	u16 type, machine;
-	u32 version;
-	ulong entry, phoff, shoff;
-	u32 flags;
-	u16 ehsize, phentsize, phnum, shentsize, shnum, shstrndx;
-};
 struct phdr {
 	ulong type, offset, vaddr, paddr, filesz, memsz, flags, align;
 };
@@ -62,13 +57,6 @@ struct verdef {
 	u16 version, flags, ndx, cnt;
 	u32 hash, aux, next;
 };
-
-bool same(const char *a, const char *b)
-{
-	while (*a && *a == *b)
-		++a, ++b;
-	return *a == *b;
-}
 
 // The number of symbols, from the SysV hash table or the GNU one's chains.
 ulong count(const u32 *hash, const u32 *gnu)
@@ -148,7 +136,7 @@ extern "C" void *__console_vdso(const char *name)
 	for (ulong i = 0; i < n; ++i) {
 		const sym &s = syms[i];
 		int type = s.info & 15, bind = s.info >> 4;
-		if ((type != 2 && type != 0) || (bind != 1 && bind != 2) || !s.shndx || !same(strings + s.name, name))
+		if ((type != 2 && type != 0) || (bind != 1 && bind != 2) || !s.shndx || strcmp(strings + s.name, name))
 			continue;
 		if (versym && vdef) {
 			u16 want = versym[i] & 0x7fff;
@@ -157,7 +145,7 @@ extern "C" void *__console_vdso(const char *name)
 				const auto *vd = reinterpret_cast<const verdef *>(v);
 				if (!(vd->flags & 1) && vd->ndx == want) {	// not VER_FLG_BASE
 					const u32 *aux = reinterpret_cast<const u32 *>(v + vd->aux);
-					found = same(strings + aux[0], CONSOLE_VDSO_VERSION);
+					found = !strcmp(strings + aux[0], CONSOLE_VDSO_VERSION);
 					break;
 				}
 				if (!vd->next)

@@ -18,15 +18,7 @@ int *__errno_location();
 
 namespace {
 
-int failed;
-
-void check(const char *what, bool ok)
-{
-	line::put(ok ? "ok   " : "FAIL ");
-	line::put(what);
-	line::put("\n");
-	failed += !ok;
-}
+using line::check;
 
 // Not all zeros: 32 random bytes are, once in 2^256.
 bool random_looking(const unsigned char *p, size_t n)
@@ -71,5 +63,5 @@ int main()
 		seen[arc4random_uniform(3)] = true;
 	check("arc4random_uniform 3, each value", seen[0] && seen[1] && seen[2]);
 	line::flush();
-	return failed;
+	return line::failures;
 }

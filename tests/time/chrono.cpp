@@ -9,15 +9,7 @@
 
 namespace {
 
-int failed;
-
-void check(const char *what, bool ok)
-{
-	line::put(ok ? "ok   " : "FAIL ");
-	line::put(what);
-	line::put("\n");
-	failed += !ok;
-}
+using line::check;
 
 } // namespace
 
@@ -34,5 +26,5 @@ int main()
 	auto h = high_resolution_clock::now();
 	check("high_resolution_clock", h.time_since_epoch().count() > 0);
 	line::flush();
-	return failed;
+	return line::failures;
 }

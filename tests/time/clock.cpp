@@ -38,15 +38,7 @@ int *__errno_location();
 
 namespace {
 
-int failed;
-
-void check(const char *what, bool ok)
-{
-	line::put(ok ? "ok   " : "FAIL ");
-	line::put(what);
-	line::put("\n");
-	failed += !ok;
-}
+using line::check;
 
 long long ns(const timespec &t)
 {
@@ -124,5 +116,5 @@ int main(int argc, char **)
 	check("usleep, 1000 us", usleep(1000) == 0 && mono() - b >= 1000000);
 	check("sleep 0", sleep(0) == 0);
 	line::flush();
-	return failed;
+	return line::failures;
 }
