@@ -29,6 +29,7 @@ int clock_getres(int, timespec *);
 int clock_nanosleep(int, int, const timespec *, timespec *);
 int nanosleep(const timespec *, timespec *);
 int gettimeofday(timeval *, void *);
+int timespec_get(timespec *, int);
 time_t time(time_t *);
 long clock();
 unsigned sleep(unsigned);
@@ -95,6 +96,8 @@ int main(int argc, char **)
 	check("gettimeofday", gettimeofday(&tv, zone) == 0 && tv.tv_sec >= got && tv.tv_usec >= 0 &&
 				     tv.tv_usec < 1000000 && zone[0] == 0 && zone[1] == 0);
 	check("clock, the process's time", clock() >= 0);
+	timespec utc{};
+	check("timespec_get, TIME_UTC alone", timespec_get(&utc, 1) == 1 && utc.tv_sec >= got && timespec_get(&utc, 2) == 0);
 	long long a = mono(), b = mono();
 	check("CLOCK_MONOTONIC never goes back", b >= a);
 	timespec req = spec(0, 2000000), rem = spec(5, 5);
