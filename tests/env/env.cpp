@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // getenv, setenv, unsetenv, putenv, clearenv and secure_getenv over the
-// environment the test's table gives (env -i A=1 ... ): each result, errno
-// and environ in order after each change, to be compared with glibc's
-// (env.out, the same source built against glibc).
+// environment that env.sh gives (env -i A=1 ...): each result, errno, and
+// environ after each change, sorted (qemu-user hands it over in another
+// order) with its last entry, where a new one goes; to be compared with
+// glibc's (env.out, the same source built against glibc).
 #include "../line.hpp"
 
 extern "C" {
@@ -21,6 +22,15 @@ namespace {
 using line::num;
 using line::put;
 
+bool changed;
+
+bool before(const char *a, const char *b)
+{
+	while (*a && *a == *b)
+		++a, ++b;
+	return static_cast<unsigned char>(*a) < static_cast<unsigned char>(*b);
+}
+
 void show(const char *what, int r)
 {
 	put(what);
@@ -29,10 +39,24 @@ void show(const char *what, int r)
 	put(" errno ");
 	num(r ? *__errno_location() : 0);
 	put(" |");
-	for (char **e = environ; e && *e; ++e) {
-		put(" ");
-		put(*e);
+	const char *sorted[32];
+	int n = 0;
+	for (char **e = environ; e && *e && n < 32; ++e) {
+		int i = n++;
+		for (; i > 0 && before(*e, sorted[i - 1]); --i)
+			sorted[i] = sorted[i - 1];
+		sorted[i] = *e;
 	}
+	for (int i = 0; i < n; ++i) {
+		put(" ");
+		put(sorted[i]);
+	}
+	// The start's order is the emulator's; a change's, glibc's.
+	if (changed) {
+		put(" | last ");
+		put(n ? environ[n - 1] : "(none)");
+	}
+	changed = true;
 	put("\n");
 	*__errno_location() = 0;
 }
