@@ -13,7 +13,7 @@ int mkstemp(char *);
 char *mkdtemp(char *);
 int mkdir(const char *, unsigned);
 int symlink(const char *, const char *);
-int open(const char *, int, ...);
+int renameat(int, const char *, int, const char *);
 int close(int);
 long write(int, const void *, size_t);
 int chdir(const char *);
@@ -106,7 +106,13 @@ int main(int argc, char **argv)
 		++base_len;
 	mkdir(at("d"), 0755);
 	mkdir(at("d/e"), 0755);
-	close(open(at("d/file"), 0101, 0644));	// O_WRONLY | O_CREAT
+	// The file by mkstemp, whose flags are the ABI's, then its name.
+	char made[4200];
+	const char *t0 = at("d/fileXXXXXX");
+	for (size_t i = 0; (made[i] = t0[i]); ++i) {
+	}
+	close(mkstemp(made));
+	renameat(-100, made, -100, at("d/file"));
 	symlink("e", at("d/to-e"));
 	symlink("..", at("d/e/up"));
 	symlink("/nonexistent/x", at("d/dangling"));
