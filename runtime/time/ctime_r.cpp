@@ -2,12 +2,12 @@
 #include "time.hpp"
 
 extern "C" {
-tm *localtime_r(const __console::time_t *t, tm *out);
-char *asctime_r(const tm *tm, char *buf);
+tm *__localtime_r(const __console::time_t *t, tm *out);
+char *__console_asctime(const tm *tm, char *buf, __console::size_t size);
 
 char *ctime_r(const __console::time_t *t, char *buf)
 {
 	tm l;
-	return localtime_r(t, &l) ? asctime_r(&l, buf) : nullptr;
+	return __localtime_r(t, &l) ? __console_asctime(&l, buf, 26) : nullptr;
 }
 }

@@ -283,7 +283,7 @@ template <class C> size_t run(C *s, size_t max, const C *format, const tm *tp)
 			if (change)
 				upper = 0, lower = 1;
 			if (!(zone && *zone) && tp->tm_isdst >= 0) {
-				tzset();
+				__tzset();
 				zone = tp->tm_isdst <= 1 ? tzname[tp->tm_isdst] : "?";
 			}
 			text = zone ? zone : "";

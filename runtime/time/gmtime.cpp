@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "time.hpp"
 
-extern "C" tm *gmtime_r(const __console::time_t *t, tm *out);
+extern "C" tm *__gmtime_r(const __console::time_t *t, tm *out);
 
 // The one result that gmtime, localtime and their callers share, as glibc's.
 extern "C" tm __console_tm;
@@ -9,5 +9,5 @@ tm __console_tm;
 
 extern "C" tm *gmtime(const __console::time_t *t)
 {
-	return gmtime_r(t, &__console_tm);
+	return __gmtime_r(t, &__console_tm);
 }

@@ -3,7 +3,7 @@
 
 using namespace __console;
 
-extern "C" tm *gmtime_r(const time_t *t, tm *out)
+extern "C" tm *__gmtime_r(const time_t *t, tm *out)
 {
 	if (!__console_breakdown(*t, 0, out)) {
 		*__errno_location() = eoverflow;
@@ -12,3 +12,5 @@ extern "C" tm *gmtime_r(const time_t *t, tm *out)
 	out->tm_zone = "GMT";
 	return out;
 }
+
+extern "C" [[gnu::weak, gnu::alias("__gmtime_r")]] tm *gmtime_r(const time_t *t, tm *out);

@@ -5,7 +5,7 @@ using namespace __console;
 
 extern "C" void __console_tzset_once();
 
-extern "C" tm *localtime_r(const time_t *t, tm *out)
+extern "C" tm *__localtime_r(const time_t *t, tm *out)
 {
 	__console_tzset_once();
 	__console_zone z = __console_zone_at(*t);
@@ -17,3 +17,5 @@ extern "C" tm *localtime_r(const time_t *t, tm *out)
 	out->tm_zone = z.abbr;
 	return out;
 }
+
+extern "C" [[gnu::weak, gnu::alias("__localtime_r")]] tm *localtime_r(const time_t *t, tm *out);

@@ -13,7 +13,7 @@ using namespace __console;
 // where the result does not fit.
 extern "C" bool __console_mktime(tm *tm, i64 *result)
 {
-	tzset();
+	__tzset();
 	i64 local;
 	if (!__console_seconds(tm, &local)) {
 		*__errno_location() = eoverflow;

@@ -35,7 +35,7 @@ struct timespec {
 };
 
 int *__errno_location();
-void tzset();
+void __tzset();
 extern char *tzname[2];
 extern long timezone;
 extern int daylight;

@@ -501,10 +501,12 @@ void read_zone(bool always)
 
 } // namespace
 
-extern "C" void tzset()
+extern "C" void __tzset()
 {
 	read_zone(true);
 }
+
+extern "C" [[gnu::weak, gnu::alias("__tzset")]] void tzset();
 
 // localtime_r and the rest read TZ the first time alone, as glibc's do.
 extern "C" void __console_tzset_once()
