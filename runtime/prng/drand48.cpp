@@ -3,5 +3,5 @@
 
 extern "C" double drand48()
 {
-	return __console::rand48_double(__console_rand48_step(__console_rand48.x));
+	return __console::scaled(__console_rand48_step(__console_rand48.x), 48);
 }

@@ -4,5 +4,5 @@
 
 extern "C" double erand48(unsigned short x[3])
 {
-	return __console::rand48_double(__console_rand48_step(x));
+	return __console::scaled(__console_rand48_step(x), 48);
 }

@@ -34,8 +34,12 @@ void __console_start(long *sp)
 	char **argv = reinterpret_cast<char **>(sp + 1);
 	char **envp = argv + argc + 1;
 	__console_argv0 = argv[0];
-	if (&__environ)
-		__environ = envp;
+	// Through asm, so that no compiler takes a weak symbol's address for
+	// one that is there (gcc does on SH).
+	char ***env = &__environ;
+	asm("" : "+r"(env));
+	if (env)
+		*env = envp;
 	// The block lives in this frame, which lasts as long as the program.
 	if (unsigned long n = __console_tls(envp, nullptr))
 		__console_tls(envp, static_cast<char *>(__builtin_alloca(n)));

@@ -45,6 +45,13 @@ namespace {
 using line::num;
 using line::put;
 
+unsigned long long bits(double d)
+{
+	unsigned long long b;
+	__builtin_memcpy(&b, &d, sizeof b);
+	return b;
+}
+
 void fields(const tm &t)
 {
 	const int v9[] = {t.tm_year, t.tm_mon, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, t.tm_wday, t.tm_yday, t.tm_isdst};
@@ -179,9 +186,10 @@ void strftime_section()
 		put("ctime_r: ");
 		put(ctime_r(&c, b));
 	}
+	// By its bits: no floating-point helper where there is no libgcc.
 	put("difftime: ");
-	put(difftime(5, 7) == -2.0 ? "-2" : "?");
-	put(difftime(-2147483647 - 1, 2147483647) == -4294967295.0 ? " -4294967295\n" : " ?\n");
+	put(bits(difftime(5, 7)) == 0xc000000000000000ull ? "-2" : "?");
+	put(bits(difftime(-2147483647 - 1, 2147483647)) == 0xc1efffffffe00000ull ? " -4294967295\n" : " ?\n");
 }
 
 // Times around the transitions of the US and Australian rules, and a few
