@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // getenv, setenv, unsetenv, putenv, clearenv and secure_getenv over the
-// environment that env.sh gives (env -i A=1 ...): each result, errno, and
+// environment that its test gives (env -i A=1 ...): each result, errno, and
 // environ after each change, sorted (qemu-user hands it over in another
 // order) with its last entry, where a new one goes; to be compared with
 // glibc's (env.out, the same source built against glibc).
