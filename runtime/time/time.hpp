@@ -15,6 +15,23 @@ using time_t = long;
 using i64 = long long;
 using size_t = decltype(sizeof 0);
 
+// Where time_t is 32-bit, glibc's names for a 64-bit one too, which its
+// headers call under _TIME_BITS=64: their timespec has 64-bit seconds and
+// padding beside the nanoseconds, on the side the byte order puts first.
+#if __SIZEOF_LONG__ == 4 && !(defined(__riscv) && __riscv_xlen == 32)
+#define CONSOLE_TIME64
+struct timespec64 {
+	i64 tv_sec;
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+	int pad;
+	long tv_nsec;
+#else
+	long tv_nsec;
+	int pad;
+#endif
+};
+#endif
+
 } // namespace __console
 
 extern "C" {

@@ -6,31 +6,46 @@
 // alone, for the trace test to count its system calls.
 #include "../line.hpp"
 
-#if defined(__riscv) && __riscv_xlen == 32
+// TIME64: glibc's names for a 64-bit time_t where it is 32-bit, as its
+// headers call them under _TIME_BITS=64, and their layouts.
+#if defined(TIME64)
 using time_t = long long;
+using usec_t = long long;
+#define T64(name) asm(#name)
+#elif defined(__riscv) && __riscv_xlen == 32
+using time_t = long long;
+using usec_t = long long;
+#define T64(name)
 #else
 using time_t = long;
+using usec_t = long;
+#define T64(name)
 #endif
 
 extern "C" {
 struct timespec {
 	time_t tv_sec;
+#if (defined(TIME64) || defined(__riscv)) && __SIZEOF_LONG__ == 4 && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+	int pad;
 	long tv_nsec;
-#if defined(__riscv) && __riscv_xlen == 32
-	long pad;
+#elif (defined(TIME64) || defined(__riscv)) && __SIZEOF_LONG__ == 4
+	long tv_nsec;
+	int pad;
+#else
+	long tv_nsec;
 #endif
 };
 struct timeval {
 	time_t tv_sec;
-	time_t tv_usec;
+	usec_t tv_usec;
 };
-int clock_gettime(int, timespec *);
-int clock_getres(int, timespec *);
-int clock_nanosleep(int, int, const timespec *, timespec *);
-int nanosleep(const timespec *, timespec *);
-int gettimeofday(timeval *, void *);
-int timespec_get(timespec *, int);
-time_t time(time_t *);
+int clock_gettime(int, timespec *) T64(__clock_gettime64);
+int clock_getres(int, timespec *) T64(__clock_getres64);
+int clock_nanosleep(int, int, const timespec *, timespec *) T64(__clock_nanosleep_time64);
+int nanosleep(const timespec *, timespec *) T64(__nanosleep64);
+int gettimeofday(timeval *, void *) T64(__gettimeofday64);
+int timespec_get(timespec *, int) T64(__timespec_get64);
+time_t time(time_t *) T64(__time64);
 long clock();
 unsigned sleep(unsigned);
 int usleep(unsigned);

@@ -5,10 +5,17 @@
 // set by run.sh), wide (what only a 64-bit time_t holds), width.
 #include "../line.hpp"
 
-#if defined(__riscv) && __riscv_xlen == 32
+// TIME64: glibc's names for a 64-bit time_t where it is 32-bit, as its
+// headers call them under _TIME_BITS=64.
+#if defined(TIME64)
 using time_t = long long;
+#define T64(name) asm(#name)
+#elif defined(__riscv) && __riscv_xlen == 32
+using time_t = long long;
+#define T64(name)
 #else
 using time_t = long;
+#define T64(name)
 #endif
 using size_t = decltype(sizeof 0);
 
@@ -20,17 +27,17 @@ struct tm {
 };
 size_t strftime(char *, size_t, const char *, const tm *);
 size_t wcsftime(wchar_t *, size_t, const wchar_t *, const tm *);
-tm *gmtime_r(const time_t *, tm *);
-tm *gmtime(const time_t *);
-tm *localtime_r(const time_t *, tm *);
-tm *localtime(const time_t *);
-time_t mktime(tm *);
-time_t timegm(tm *);
+tm *gmtime_r(const time_t *, tm *) T64(__gmtime64_r);
+tm *gmtime(const time_t *) T64(__gmtime64);
+tm *localtime_r(const time_t *, tm *) T64(__localtime64_r);
+tm *localtime(const time_t *) T64(__localtime64);
+time_t mktime(tm *) T64(__mktime64);
+time_t timegm(tm *) T64(__timegm64);
 char *asctime_r(const tm *, char *);
 char *asctime(const tm *);
-char *ctime_r(const time_t *, char *);
-char *ctime(const time_t *);
-double difftime(time_t, time_t);
+char *ctime_r(const time_t *, char *) T64(__ctime64_r);
+char *ctime(const time_t *) T64(__ctime64);
+double difftime(time_t, time_t) T64(__difftime64);
 void tzset();
 extern char *tzname[2];
 extern long timezone;

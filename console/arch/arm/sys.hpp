@@ -17,6 +17,7 @@ enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 enum : long { nr_mmap = 192, nr_munmap = 91, nr_mremap = 163, nr_madvise = 220 };
 enum : long { nr_getrandom = 384 };
 enum : long { nr_clock_gettime = 263, nr_clock_getres = 264, nr_clock_nanosleep = 265 };
+enum : long { nr_clock_gettime64 = 403, nr_clock_getres64 = 406, nr_clock_nanosleep64 = 407 };
 // The file calls as every ABI has them (openat, dup3, pipe2, ppoll, statx,
 // renameat2); on a 32-bit ABI the 64-bit ones (_llseek, fcntl64,
 // truncate64, the _time64 calls).

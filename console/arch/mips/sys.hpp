@@ -20,6 +20,7 @@ enum : long { nr_brk = 4045, nr_getpid = 4020, nr_kill = 4037 };
 enum : long { nr_mmap = 4090, nr_munmap = 4091, nr_mremap = 4167, nr_madvise = 4218 };
 enum : long { nr_getrandom = 4353 };
 enum : long { nr_clock_gettime = 4263, nr_clock_getres = 4264, nr_clock_nanosleep = 4265 };
+enum : long { nr_clock_gettime64 = 4403, nr_clock_getres64 = 4406, nr_clock_nanosleep64 = 4407 };
 // The file calls as every ABI has them (openat, dup3, pipe2, ppoll, statx,
 // renameat2); on a 32-bit ABI the 64-bit ones (_llseek, fcntl64,
 // truncate64, the _time64 calls).
@@ -44,6 +45,7 @@ enum : long { nr_brk = 6012, nr_getpid = 6038, nr_kill = 6060 };
 enum : long { nr_mmap = 6009, nr_munmap = 6011, nr_mremap = 6024, nr_madvise = 6027 };
 enum : long { nr_getrandom = 6317 };
 enum : long { nr_clock_gettime = 6226, nr_clock_getres = 6227, nr_clock_nanosleep = 6228 };
+enum : long { nr_clock_gettime64 = 6403, nr_clock_getres64 = 6406, nr_clock_nanosleep64 = 6407 };
 enum : long { nr_openat = 6251, nr_close = 6003, nr_ioctl = 6015, nr_lseek = 6008 };
 enum : long { nr_readv = 6018, nr_writev = 6019, nr_statx = 6330, nr_fcntl = 6212 };
 enum : long { nr_ppoll = 6414 };

@@ -62,6 +62,7 @@ enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 enum : long { nr_mmap = 192, nr_munmap = 91, nr_mremap = 163, nr_madvise = 219 };
 enum : long { nr_getrandom = 355 };
 enum : long { nr_clock_gettime = 265, nr_clock_getres = 266, nr_clock_nanosleep = 267 };
+enum : long { nr_clock_gettime64 = 403, nr_clock_getres64 = 406, nr_clock_nanosleep64 = 407 };
 enum : long { nr_openat = 295, nr_close = 6, nr_ioctl = 54, nr_lseek = 19, nr_llseek = 140 };
 enum : long { nr_readv = 145, nr_writev = 146, nr_statx = 383, nr_fcntl = 221, nr_ppoll = 414 };
 enum : long { nr_pipe2 = 331, nr_dup = 41, nr_dup3 = 330, nr_unlinkat = 301 };
