@@ -262,17 +262,17 @@ int scan(int argc, char **argv, const char *optstring, const option *longopts, i
 		d.next = argv[optind] + 1;
 	}
 	char c = *d.next++;
-	const char *spec = strchr(optstring, c);
+	const char *entry = strchr(optstring, c);
 	if (!*d.next)
 		++optind;
-	if (!spec || c == ':' || c == ';') {
+	if (!entry || c == ':' || c == ';') {
 		if (print)
 			say_char(argv, ": invalid option -- '", c);
 		optopt = c;
 		return '?';
 	}
 	// -W foo as --foo, where the option string has "W;".
-	if (spec[0] == 'W' && spec[1] == ';' && longopts) {
+	if (entry[0] == 'W' && entry[1] == ';' && longopts) {
 		if (*d.next) {
 			optarg = d.next;
 		} else if (optind == argc) {
@@ -287,8 +287,8 @@ int scan(int argc, char **argv, const char *optstring, const option *longopts, i
 		optarg = nullptr;
 		return long_option(argc, argv, optstring, longopts, longind, false, print, "-W ");
 	}
-	if (spec[1] == ':') {
-		if (spec[2] == ':') {
+	if (entry[1] == ':') {
+		if (entry[2] == ':') {
 			if (*d.next) {
 				optarg = d.next;
 				++optind;

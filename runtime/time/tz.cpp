@@ -113,7 +113,7 @@ i64 be(const unsigned char *p, int n)
 bool hms(const char **s, long *h, long *m, long *sec)
 {
 	const char *p = *s;
-	long *part[3] = {h, m, sec};
+	long *field[3] = {h, m, sec};
 	for (int i = 0; i < 3; ++i) {
 		if (i && *p != ':')
 			break;
@@ -126,7 +126,7 @@ bool hms(const char **s, long *h, long *m, long *sec)
 		long v = 0;
 		while (*q >= '0' && *q <= '9')
 			v = (v * 10 + *q++ - '0') & 0xffff;
-		*part[i] = v;
+		*field[i] = v;
 		p = q;
 	}
 	*s = p;

@@ -61,7 +61,7 @@ long long ns(const timespec &t)
 	return static_cast<long long>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-timespec spec(time_t s, long ns)
+timespec at_time(time_t s, long ns)
 {
 	timespec t{};
 	t.tv_sec = s;
@@ -115,7 +115,7 @@ int main(int argc, char **)
 	check("timespec_get, TIME_UTC alone", timespec_get(&utc, 1) == 1 && utc.tv_sec >= got && timespec_get(&utc, 2) == 0);
 	long long a = mono(), b = mono();
 	check("CLOCK_MONOTONIC never goes back", b >= a);
-	timespec req = spec(0, 2000000), rem = spec(5, 5);
+	timespec req = at_time(0, 2000000), rem = at_time(5, 5);
 	check("nanosleep, 2 ms", nanosleep(&req, &rem) == 0 && mono() - b >= 2000000);
 	b = mono();
 	check("clock_nanosleep, 2 ms", clock_nanosleep(1, 0, &req, nullptr) == 0 && mono() - b >= 2000000);
@@ -126,7 +126,7 @@ int main(int argc, char **)
 		until.tv_sec += 1, until.tv_nsec -= 1000000000;
 	check("clock_nanosleep, to a time", clock_nanosleep(1, 1, &until, nullptr) == 0 && mono() >= ns(until));
 	check("clock_nanosleep, the thread's clock: EINVAL", clock_nanosleep(3, 0, &req, nullptr) == 22);
-	timespec bad = spec(0, 1000000000);
+	timespec bad = at_time(0, 1000000000);
 	*__errno_location() = 0;
 	check("nanosleep, nanoseconds out of range: EINVAL", nanosleep(&bad, nullptr) == -1 && *__errno_location() == 22);
 	check("clock_nanosleep, nanoseconds out of range: EINVAL", clock_nanosleep(0, 0, &bad, nullptr) == 22);
