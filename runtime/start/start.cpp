@@ -18,6 +18,10 @@ extern "C" [[noreturn]] void __console_start(long *sp);
 	__cxa_pure_virtual();
 }
 
+// Where a program reads its environment, the start-up's array for a start:
+// weak, so that one that never does has no room for it.
+extern "C" [[gnu::weak]] char **__environ;
+
 namespace {
 
 constexpr __console::bounds_t<init_fn> preinit = {__preinit_array_start, __preinit_array_end};
@@ -38,6 +42,12 @@ void __console_start(long *sp)
 	char **argv = reinterpret_cast<char **>(sp + 1);
 	char **envp = argv + argc + 1;
 	__console_argv0 = argv[0];
+	// Through asm, so that no compiler takes a weak symbol's address for
+	// one that is there (gcc does on SH).
+	char ***env = &__environ;
+	asm("" : "+r"(env));
+	if (env)
+		*env = envp;
 	// The block lives in this frame, which lasts as long as the program.
 	if (unsigned long n = __console_tls(envp, nullptr))
 		__console_tls(envp, static_cast<char *>(__builtin_alloca(n)));

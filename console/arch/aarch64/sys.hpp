@@ -13,6 +13,7 @@ enum : long { nr_read = 63, nr_write = 64, nr_exit = 93, nr_exit_group = 94 };
 enum : long { nr_brk = 214, nr_getpid = 172, nr_kill = 129 };
 enum : long { nr_mmap = 222, nr_munmap = 215, nr_mremap = 216, nr_madvise = 233 };
 enum : long { nr_getrandom = 278 };
+enum : long { nr_clock_gettime = 113, nr_clock_getres = 114, nr_clock_nanosleep = 115 };
 // The file calls as every ABI has them (openat, dup3, pipe2, ppoll, statx,
 // renameat2).
 enum : long { nr_openat = 56, nr_close = 57, nr_ioctl = 29, nr_lseek = 62 };
@@ -28,6 +29,7 @@ enum : long { nr_getppid = 173, nr_getuid = 174, nr_geteuid = 175, nr_getgid = 1
 enum : long { nr_getegid = 177, nr_utimensat = 88, nr_faccessat2 = 439 };
 enum : long { o_largefile = 0, o_creat = 0x40, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x4000, o_cloexec = 0x80000 };
+enum : long { o_excl = 0x80 };
 // isatty's request; the errno of a value past its C type; and whether a
 // 64-bit argument in two registers starts on an even one (truncate64).
 enum : long { tcgets = 0x5401, e_overflow = 75, pair_pad = 0 };

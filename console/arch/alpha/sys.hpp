@@ -17,6 +17,7 @@ enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 405 };
 enum : long { nr_brk = 17, nr_getpid = 20 /* getxpid */, nr_kill = 37 };
 enum : long { nr_mmap = 71, nr_munmap = 73, nr_mremap = 341, nr_madvise = 75 };
 enum : long { nr_getrandom = 511 };
+enum : long { nr_clock_gettime = 420, nr_clock_getres = 421, nr_clock_nanosleep = 422 };
 // The file calls as every ABI has them (openat, dup3, pipe2, ppoll, statx,
 // renameat2).
 enum : long { nr_openat = 450, nr_close = 6, nr_ioctl = 54, nr_lseek = 19 };
@@ -34,6 +35,7 @@ enum : long { nr_getppid = 20, nr_getuid = 24, nr_geteuid = 24, nr_getgid = 47 }
 enum : long { nr_getegid = 47, nr_utimensat = 475, nr_faccessat2 = 549 };
 enum : long { o_largefile = 0, o_creat = 0x200, o_tmpfile = 0x1000000 };
 enum : long { o_directory = 0x8000, o_cloexec = 0x200000 };
+enum : long { o_excl = 0x800 };
 // isatty's request; the errno of a value past its C type; and whether a
 // 64-bit argument in two registers starts on an even one (truncate64).
 enum : long { tcgets = 0x402c7413, e_overflow = 112, pair_pad = 0 };

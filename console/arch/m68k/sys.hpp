@@ -17,6 +17,8 @@ enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 // takes its arguments in memory.
 enum : long { nr_mmap = 192, nr_munmap = 91, nr_mremap = 163, nr_madvise = 238 };
 enum : long { nr_getrandom = 352 };
+enum : long { nr_clock_gettime = 260, nr_clock_getres = 261, nr_clock_nanosleep = 262 };
+enum : long { nr_clock_gettime64 = 403, nr_clock_getres64 = 406, nr_clock_nanosleep64 = 407 };
 // The file calls as every ABI has them (openat, dup3, pipe2, ppoll, statx,
 // renameat2); on a 32-bit ABI the 64-bit ones (_llseek, fcntl64,
 // truncate64, the _time64 calls).
@@ -33,6 +35,7 @@ enum : long { nr_getppid = 64, nr_getuid = 199, nr_geteuid = 201, nr_getgid = 20
 enum : long { nr_getegid = 202, nr_utimensat = 412, nr_faccessat2 = 439 };
 enum : long { o_largefile = 0x20000, o_creat = 0x40, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x4000, o_cloexec = 0x80000 };
+enum : long { o_excl = 0x80 };
 // isatty's request; the errno of a value past its C type; and whether a
 // 64-bit argument in two registers starts on an even one (truncate64).
 enum : long { tcgets = 0x5401, e_overflow = 75, pair_pad = 0 };

@@ -19,6 +19,8 @@ enum : long { nr_read = 4003, nr_write = 4004, nr_exit = 4001, nr_exit_group = 4
 enum : long { nr_brk = 4045, nr_getpid = 4020, nr_kill = 4037 };
 enum : long { nr_mmap = 4090, nr_munmap = 4091, nr_mremap = 4167, nr_madvise = 4218 };
 enum : long { nr_getrandom = 4353 };
+enum : long { nr_clock_gettime = 4263, nr_clock_getres = 4264, nr_clock_nanosleep = 4265 };
+enum : long { nr_clock_gettime64 = 4403, nr_clock_getres64 = 4406, nr_clock_nanosleep64 = 4407 };
 // The file calls as every ABI has them (openat, dup3, pipe2, ppoll, statx,
 // renameat2); on a 32-bit ABI the 64-bit ones (_llseek, fcntl64,
 // truncate64, the _time64 calls).
@@ -43,6 +45,8 @@ enum : long { nr_read = 6000, nr_write = 6001, nr_exit = 6058, nr_exit_group = 6
 enum : long { nr_brk = 6012, nr_getpid = 6038, nr_kill = 6060 };
 enum : long { nr_mmap = 6009, nr_munmap = 6011, nr_mremap = 6024, nr_madvise = 6027 };
 enum : long { nr_getrandom = 6317 };
+enum : long { nr_clock_gettime = 6226, nr_clock_getres = 6227, nr_clock_nanosleep = 6228 };
+enum : long { nr_clock_gettime64 = 6403, nr_clock_getres64 = 6406, nr_clock_nanosleep64 = 6407 };
 enum : long { nr_openat = 6251, nr_close = 6003, nr_ioctl = 6015, nr_lseek = 6008 };
 enum : long { nr_readv = 6018, nr_writev = 6019, nr_statx = 6330, nr_fcntl = 6212 };
 enum : long { nr_ppoll = 6414 };
@@ -63,6 +67,7 @@ enum : long { nr_read = 5000, nr_write = 5001, nr_exit = 5058, nr_exit_group = 5
 enum : long { nr_brk = 5012, nr_getpid = 5038, nr_kill = 5060 };
 enum : long { nr_mmap = 5009, nr_munmap = 5011, nr_mremap = 5024, nr_madvise = 5027 };
 enum : long { nr_getrandom = 5313 };
+enum : long { nr_clock_gettime = 5222, nr_clock_getres = 5223, nr_clock_nanosleep = 5224 };
 enum : long { nr_openat = 5247, nr_close = 5003, nr_ioctl = 5015, nr_lseek = 5008 };
 enum : long { nr_readv = 5018, nr_writev = 5019, nr_statx = 5326, nr_fcntl = 5070 };
 enum : long { nr_ppoll = 5261 };

@@ -16,6 +16,8 @@ enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 222 };
 enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 enum : long { nr_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 119 };
 enum : long { nr_getrandom = 339 };
+enum : long { nr_clock_gettime = 256, nr_clock_getres = 257, nr_clock_nanosleep = 258 };
+enum : long { nr_clock_gettime64 = 403, nr_clock_getres64 = 406, nr_clock_nanosleep64 = 407 };
 // The file calls as every ABI has them (openat, dup3, pipe2, ppoll, statx,
 // renameat2); on a 32-bit ABI the 64-bit ones (_llseek, fcntl64,
 // truncate64, the _time64 calls).
@@ -32,6 +34,7 @@ enum : long { nr_getppid = 64, nr_getuid = 24, nr_geteuid = 49, nr_getgid = 47 }
 enum : long { nr_getegid = 50, nr_utimensat = 412, nr_faccessat2 = 439 };
 enum : long { o_largefile = 0x800, o_creat = 0x100, o_tmpfile = 0x800000 };
 enum : long { o_directory = 0x1000, o_cloexec = 0x200000 };
+enum : long { o_excl = 0x400 };
 // isatty's request; the errno of a value past its C type; and whether a
 // 64-bit argument in two registers starts on an even one (truncate64).
 enum : long { tcgets = 0x40245410, e_overflow = 72, pair_pad = 0 };

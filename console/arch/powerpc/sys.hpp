@@ -14,6 +14,8 @@ enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 234 };
 enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 enum : long { nr_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 205 };
 enum : long { nr_getrandom = 359 };
+enum : long { nr_clock_gettime = 246, nr_clock_getres = 247, nr_clock_nanosleep = 248 };
+enum : long { nr_clock_gettime64 = 403, nr_clock_getres64 = 406, nr_clock_nanosleep64 = 407 };
 // The file calls as every ABI has them (openat, dup3, pipe2, ppoll, statx,
 // renameat2); on a 32-bit ABI the 64-bit ones (_llseek, fcntl64,
 // truncate64, the _time64 calls).

@@ -14,6 +14,12 @@ enum : long { nr_brk = 214, nr_getpid = 172, nr_kill = 129 };
 // On RV32 nr_mmap is mmap2, its offset in 4096-byte units: there is no mmap.
 enum : long { nr_mmap = 222, nr_munmap = 215, nr_mremap = 216, nr_madvise = 233 };
 enum : long { nr_getrandom = 278 };
+// RV32 has only the 64-bit time calls, which glibc's time_t there matches.
+enum : long {
+	nr_clock_gettime = __riscv_xlen == 32 ? 403 : 113,
+	nr_clock_getres = __riscv_xlen == 32 ? 406 : 114,
+	nr_clock_nanosleep = __riscv_xlen == 32 ? 407 : 115
+};
 // The file calls as every ABI has them (openat, dup3, pipe2, ppoll, statx,
 // renameat2); on a 32-bit ABI the 64-bit ones (_llseek, fcntl64,
 // truncate64, the _time64 calls).

@@ -18,6 +18,8 @@ enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 // in bytes, as mmap does elsewhere.
 enum : long { nr_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 219 };
 enum : long { nr_getrandom = 373 };
+enum : long { nr_clock_gettime = 265, nr_clock_getres = 266, nr_clock_nanosleep = 267 };
+enum : long { nr_clock_gettime64 = 403, nr_clock_getres64 = 406, nr_clock_nanosleep64 = 407 };
 // The file calls as every ABI has them (openat, dup3, pipe2, ppoll, statx,
 // renameat2); on a 32-bit ABI the 64-bit ones (_llseek, fcntl64,
 // truncate64, the _time64 calls).
@@ -34,6 +36,7 @@ enum : long { nr_getppid = 64, nr_getuid = 199, nr_geteuid = 201, nr_getgid = 20
 enum : long { nr_getegid = 202, nr_utimensat = 412, nr_faccessat2 = 439 };
 enum : long { o_largefile = 0x8000, o_creat = 0x40, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x10000, o_cloexec = 0x80000 };
+enum : long { o_excl = 0x80 };
 // isatty's request; the errno of a value past its C type; and whether a
 // 64-bit argument in two registers starts on an even one (truncate64).
 enum : long { tcgets = 0x5401, e_overflow = 75, pair_pad = 0 };

@@ -21,6 +21,7 @@ enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 188 };
 enum : long { nr_brk = 17, nr_getpid = 20, nr_kill = 37 };
 enum : long { nr_mmap = 71, nr_munmap = 73, nr_mremap = 250, nr_madvise = 75 };
 enum : long { nr_getrandom = 347 };
+enum : long { nr_clock_gettime = 257, nr_clock_getres = 258, nr_clock_nanosleep = 259 };
 // The file calls as every ABI has them (openat, dup3, pipe2, ppoll, statx,
 // renameat2).
 enum : long { nr_openat = 284, nr_close = 6, nr_ioctl = 54, nr_lseek = 19 };
@@ -36,6 +37,7 @@ enum : long { nr_getppid = 197, nr_getuid = 24, nr_geteuid = 49, nr_getgid = 47 
 enum : long { nr_getegid = 50, nr_utimensat = 310, nr_faccessat2 = 439 };
 enum : long { o_largefile = 0, o_creat = 0x200, o_tmpfile = 0x2000000 };
 enum : long { o_directory = 0x10000, o_cloexec = 0x400000 };
+enum : long { o_excl = 0x800 };
 // isatty's request; the errno of a value past its C type; and whether a
 // 64-bit argument in two registers starts on an even one (truncate64).
 enum : long { tcgets = 0x40245408, e_overflow = 92, pair_pad = 0 };

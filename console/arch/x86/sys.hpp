@@ -13,6 +13,7 @@ enum : long { nr_read = 0, nr_write = 1, nr_exit = 60, nr_exit_group = 231 };
 enum : long { nr_brk = 12, nr_getpid = 39, nr_kill = 62 };
 enum : long { nr_mmap = 9, nr_munmap = 11, nr_mremap = 25, nr_madvise = 28 };
 enum : long { nr_getrandom = 318 };
+enum : long { nr_clock_gettime = 228, nr_clock_getres = 229, nr_clock_nanosleep = 230 };
 // The file calls as every ABI has them (openat, dup3, pipe2, ppoll, statx,
 // renameat2); on a 32-bit ABI the 64-bit ones (_llseek, fcntl64,
 // truncate64, the _time64 calls).
@@ -29,6 +30,7 @@ enum : long { nr_getppid = 110, nr_getuid = 102, nr_geteuid = 107, nr_getgid = 1
 enum : long { nr_getegid = 108, nr_utimensat = 280, nr_faccessat2 = 439 };
 enum : long { o_largefile = 0, o_creat = 0x40, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x10000, o_cloexec = 0x80000 };
+enum : long { o_excl = 0x80 };
 // isatty's request; the errno of a value past its C type; and whether a
 // 64-bit argument in two registers starts on an even one (truncate64).
 enum : long { tcgets = 0x5401, e_overflow = 75, pair_pad = 0 };
@@ -61,6 +63,8 @@ enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 // takes its arguments in memory.
 enum : long { nr_mmap = 192, nr_munmap = 91, nr_mremap = 163, nr_madvise = 219 };
 enum : long { nr_getrandom = 355 };
+enum : long { nr_clock_gettime = 265, nr_clock_getres = 266, nr_clock_nanosleep = 267 };
+enum : long { nr_clock_gettime64 = 403, nr_clock_getres64 = 406, nr_clock_nanosleep64 = 407 };
 enum : long { nr_openat = 295, nr_close = 6, nr_ioctl = 54, nr_lseek = 19, nr_llseek = 140 };
 enum : long { nr_readv = 145, nr_writev = 146, nr_statx = 383, nr_fcntl = 221, nr_ppoll = 414 };
 enum : long { nr_pipe2 = 331, nr_dup = 41, nr_dup3 = 330, nr_unlinkat = 301 };
@@ -74,6 +78,7 @@ enum : long { nr_getppid = 64, nr_getuid = 199, nr_geteuid = 201, nr_getgid = 20
 enum : long { nr_getegid = 202, nr_utimensat = 412, nr_faccessat2 = 439 };
 enum : long { o_largefile = 0x8000, o_creat = 0x40, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x10000, o_cloexec = 0x80000 };
+enum : long { o_excl = 0x80 };
 // isatty's request; the errno of a value past its C type; and whether a
 // 64-bit argument in two registers starts on an even one (truncate64).
 enum : long { tcgets = 0x5401, e_overflow = 75, pair_pad = 0 };
