@@ -35,7 +35,6 @@ enum : long { nr_getppid = 20, nr_getuid = 24, nr_geteuid = 24, nr_getgid = 47 }
 enum : long { nr_getegid = 47, nr_utimensat = 475, nr_faccessat2 = 549 };
 enum : long { o_largefile = 0, o_creat = 0x200, o_tmpfile = 0x1000000 };
 enum : long { o_directory = 0x8000, o_cloexec = 0x200000 };
-enum : long { o_excl = 0x800 };
 // isatty's request; the errno of a value past its C type; and whether a
 // 64-bit argument in two registers starts on an even one (truncate64).
 enum : long { tcgets = 0x402c7413, e_overflow = 112, pair_pad = 0 };

@@ -34,7 +34,6 @@ enum : long { nr_getppid = 64, nr_getuid = 24, nr_geteuid = 49, nr_getgid = 47 }
 enum : long { nr_getegid = 50, nr_utimensat = 412, nr_faccessat2 = 439 };
 enum : long { o_largefile = 0x800, o_creat = 0x100, o_tmpfile = 0x800000 };
 enum : long { o_directory = 0x1000, o_cloexec = 0x200000 };
-enum : long { o_excl = 0x400 };
 // isatty's request; the errno of a value past its C type; and whether a
 // 64-bit argument in two registers starts on an even one (truncate64).
 enum : long { tcgets = 0x40245410, e_overflow = 72, pair_pad = 0 };

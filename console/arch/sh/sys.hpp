@@ -36,7 +36,6 @@ enum : long { nr_getppid = 64, nr_getuid = 199, nr_geteuid = 201, nr_getgid = 20
 enum : long { nr_getegid = 202, nr_utimensat = 412, nr_faccessat2 = 439 };
 enum : long { o_largefile = 0x8000, o_creat = 0x40, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x10000, o_cloexec = 0x80000 };
-enum : long { o_excl = 0x80 };
 // isatty's request; the errno of a value past its C type; and whether a
 // 64-bit argument in two registers starts on an even one (truncate64).
 enum : long { tcgets = 0x5401, e_overflow = 75, pair_pad = 0 };

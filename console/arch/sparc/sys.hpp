@@ -37,7 +37,6 @@ enum : long { nr_getppid = 197, nr_getuid = 24, nr_geteuid = 49, nr_getgid = 47 
 enum : long { nr_getegid = 50, nr_utimensat = 310, nr_faccessat2 = 439 };
 enum : long { o_largefile = 0, o_creat = 0x200, o_tmpfile = 0x2000000 };
 enum : long { o_directory = 0x10000, o_cloexec = 0x400000 };
-enum : long { o_excl = 0x800 };
 // isatty's request; the errno of a value past its C type; and whether a
 // 64-bit argument in two registers starts on an even one (truncate64).
 enum : long { tcgets = 0x40245408, e_overflow = 92, pair_pad = 0 };
