@@ -17,6 +17,14 @@ enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 405 };
 enum : long { nr_brk = 17, nr_getpid = 20 /* getxpid */, nr_kill = 37 };
 enum : long { nr_mmap = 71, nr_munmap = 73, nr_mremap = 341, nr_madvise = 75 };
 enum : long { nr_getrandom = 511 };
+enum : long { nr_openat = 450, nr_close = 6, nr_ioctl = 54, nr_lseek = 19 };
+enum : long { nr_readv = 120, nr_writev = 121, nr_statx = 522, nr_fcntl = 92, nr_ppoll = 464 };
+enum : long { nr_pipe2 = 488, nr_dup = 41, nr_dup3 = 487, nr_unlinkat = 456, nr_renameat2 = 510, nr_getcwd = 367 };
+enum : long { nr_mkdirat = 451, nr_faccessat = 462, nr_linkat = 458, nr_symlinkat = 459, nr_readlinkat = 460, nr_chdir = 12 };
+enum : long { nr_fchmodat = 461, nr_truncate = 129, nr_ftruncate = 130, nr_getdents64 = 377, nr_uname = 339, nr_sched_getaffinity = 396 };
+enum : long { o_largefile = 0, o_creat = 0x200, o_tmpfile = 0x1000000 };
+// isatty's request, and the errno of a value past its C type.
+enum : long { tcgets = 0x402c7413, e_overflow = 112 };
 enum : long { map_anonymous = 0x10, map_shift = 0, madv_dontneed = 6 };
 
 // A test build writes over every register the kernel may clobber, as a real

@@ -16,6 +16,14 @@ enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 // nr_mmap is mmap2, its offset in 4096-byte units: EABI has no mmap.
 enum : long { nr_mmap = 192, nr_munmap = 91, nr_mremap = 163, nr_madvise = 220 };
 enum : long { nr_getrandom = 384 };
+enum : long { nr_openat = 322, nr_close = 6, nr_ioctl = 54, nr_lseek = 19, nr_llseek = 140 };
+enum : long { nr_readv = 145, nr_writev = 146, nr_statx = 397, nr_fcntl = 221, nr_ppoll = 414 };
+enum : long { nr_pipe2 = 359, nr_dup = 41, nr_dup3 = 358, nr_unlinkat = 328, nr_renameat2 = 382, nr_getcwd = 183 };
+enum : long { nr_mkdirat = 323, nr_faccessat = 334, nr_linkat = 330, nr_symlinkat = 331, nr_readlinkat = 332, nr_chdir = 12 };
+enum : long { nr_fchmodat = 333, nr_truncate = 193, nr_ftruncate = 194, nr_getdents64 = 217, nr_uname = 122, nr_sched_getaffinity = 242 };
+enum : long { o_largefile = 0x20000, o_creat = 0x40, o_tmpfile = 0x400000 };
+// isatty's request, and the errno of a value past its C type.
+enum : long { tcgets = 0x5401, e_overflow = 75 };
 enum : long { map_anonymous = 0x20, map_shift = 12, madv_dontneed = 4 };
 
 inline long call3(long nr, long a, long b, long c)

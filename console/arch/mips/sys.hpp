@@ -19,19 +19,39 @@ enum : long { nr_read = 4003, nr_write = 4004, nr_exit = 4001, nr_exit_group = 4
 enum : long { nr_brk = 4045, nr_getpid = 4020, nr_kill = 4037 };
 enum : long { nr_mmap = 4090, nr_munmap = 4091, nr_mremap = 4167, nr_madvise = 4218 };
 enum : long { nr_getrandom = 4353 };
+enum : long { nr_openat = 4288, nr_close = 4006, nr_ioctl = 4054, nr_lseek = 4019, nr_llseek = 4140 };
+enum : long { nr_readv = 4145, nr_writev = 4146, nr_statx = 4366, nr_fcntl = 4220, nr_ppoll = 4414 };
+enum : long { nr_pipe2 = 4328, nr_dup = 4041, nr_dup3 = 4327, nr_unlinkat = 4294, nr_renameat2 = 4351, nr_getcwd = 4203 };
+enum : long { nr_mkdirat = 4289, nr_faccessat = 4300, nr_linkat = 4296, nr_symlinkat = 4297, nr_readlinkat = 4298, nr_chdir = 4012 };
+enum : long { nr_fchmodat = 4299, nr_truncate = 4211, nr_ftruncate = 4212, nr_getdents64 = 4219, nr_uname = 4122, nr_sched_getaffinity = 4240 };
+enum : long { o_largefile = 0x2000, o_creat = 0x100, o_tmpfile = 0x400000 };
 #elif _MIPS_SIM == _ABIN32
 enum : long { nr_read = 6000, nr_write = 6001, nr_exit = 6058, nr_exit_group = 6205 };
 enum : long { nr_brk = 6012, nr_getpid = 6038, nr_kill = 6060 };
 enum : long { nr_mmap = 6009, nr_munmap = 6011, nr_mremap = 6024, nr_madvise = 6027 };
 enum : long { nr_getrandom = 6317 };
+enum : long { nr_openat = 6251, nr_close = 6003, nr_ioctl = 6015, nr_lseek = 6008 };
+enum : long { nr_readv = 6018, nr_writev = 6019, nr_statx = 6330, nr_fcntl = 6212, nr_ppoll = 6414 };
+enum : long { nr_pipe2 = 6291, nr_dup = 6031, nr_dup3 = 6290, nr_unlinkat = 6257, nr_renameat2 = 6315, nr_getcwd = 6077 };
+enum : long { nr_mkdirat = 6252, nr_faccessat = 6263, nr_linkat = 6259, nr_symlinkat = 6260, nr_readlinkat = 6261, nr_chdir = 6078 };
+enum : long { nr_fchmodat = 6262, nr_truncate = 6074, nr_ftruncate = 6075, nr_getdents64 = 6299, nr_uname = 6061, nr_sched_getaffinity = 6196 };
+enum : long { o_largefile = 0x2000, o_creat = 0x100, o_tmpfile = 0x400000 };
 #elif _MIPS_SIM == _ABI64
 enum : long { nr_read = 5000, nr_write = 5001, nr_exit = 5058, nr_exit_group = 5205 };
 enum : long { nr_brk = 5012, nr_getpid = 5038, nr_kill = 5060 };
 enum : long { nr_mmap = 5009, nr_munmap = 5011, nr_mremap = 5024, nr_madvise = 5027 };
 enum : long { nr_getrandom = 5313 };
+enum : long { nr_openat = 5247, nr_close = 5003, nr_ioctl = 5015, nr_lseek = 5008 };
+enum : long { nr_readv = 5018, nr_writev = 5019, nr_statx = 5326, nr_fcntl = 5070, nr_ppoll = 5261 };
+enum : long { nr_pipe2 = 5287, nr_dup = 5031, nr_dup3 = 5286, nr_unlinkat = 5253, nr_renameat2 = 5311, nr_getcwd = 5077 };
+enum : long { nr_mkdirat = 5248, nr_faccessat = 5259, nr_linkat = 5255, nr_symlinkat = 5256, nr_readlinkat = 5257, nr_chdir = 5078 };
+enum : long { nr_fchmodat = 5258, nr_truncate = 5074, nr_ftruncate = 5075, nr_getdents64 = 5308, nr_uname = 5061, nr_sched_getaffinity = 5196 };
+enum : long { o_largefile = 0, o_creat = 0x100, o_tmpfile = 0x400000 };
 #else
 #error "MIPS system-call layer: unknown ABI"
 #endif
+// isatty's request, and the errno of a value past its C type.
+enum : long { tcgets = 0x540d, e_overflow = 79 };
 enum : long { map_anonymous = 0x800, map_shift = 0, madv_dontneed = 4 };
 
 // Release 6 has no hi and lo.
@@ -104,6 +124,24 @@ inline long call6(long nr, long a, long b, long c, long d, long e, long f)
 	asm volatile("syscall" CONSOLE_MIPS_TRASH
 		     : "+r"(v0), "+r"(a3), "+r"(a4), "+r"(a5) : "r"(a0), "r"(a1), "r"(a2)
 		     : "$1", "$3", "$10", "$11", "$12", "$13", "$14", "$15",
+		       "$24", "$25", CONSOLE_MIPS_HILO "memory");
+	return a3 ? -v0 : v0;
+}
+#endif
+
+#if _MIPS_SIM == _ABIN32
+// n32's long is 32-bit, its registers 64: lseek, truncate and ftruncate take
+// a 64-bit offset in one register, and lseek gives one back.
+inline long long call3w(long nr, long a, long long b, long c)
+{
+	register long long v0 asm("$2") = nr;
+	register long long a0 asm("$4") = a;
+	register long long a1 asm("$5") = b;
+	register long long a2 asm("$6") = c;
+	register long long a3 asm("$7");
+	asm volatile("syscall" CONSOLE_MIPS_TRASH
+		     : "+r"(v0), "=r"(a3) : "r"(a0), "r"(a1), "r"(a2)
+		     : "$1", "$3", "$8", "$9", "$10", "$11", "$12", "$13", "$14", "$15",
 		       "$24", "$25", CONSOLE_MIPS_HILO "memory");
 	return a3 ? -v0 : v0;
 }

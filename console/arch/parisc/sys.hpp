@@ -16,6 +16,14 @@ enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 222 };
 enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 enum : long { nr_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 119 };
 enum : long { nr_getrandom = 339 };
+enum : long { nr_openat = 275, nr_close = 6, nr_ioctl = 54, nr_lseek = 19, nr_llseek = 140 };
+enum : long { nr_readv = 145, nr_writev = 146, nr_statx = 349, nr_fcntl = 202, nr_ppoll = 414 };
+enum : long { nr_pipe2 = 313, nr_dup = 41, nr_dup3 = 312, nr_unlinkat = 281, nr_renameat2 = 337, nr_getcwd = 110 };
+enum : long { nr_mkdirat = 276, nr_faccessat = 287, nr_linkat = 283, nr_symlinkat = 284, nr_readlinkat = 285, nr_chdir = 12 };
+enum : long { nr_fchmodat = 286, nr_truncate = 199, nr_ftruncate = 200, nr_getdents64 = 201, nr_uname = 59, nr_sched_getaffinity = 212 };
+enum : long { o_largefile = 0x800, o_creat = 0x100, o_tmpfile = 0x800000 };
+// isatty's request, and the errno of a value past its C type.
+enum : long { tcgets = 0x40245410, e_overflow = 72 };
 enum : long { map_anonymous = 0x10, map_shift = 0, madv_dontneed = 4 };
 
 // A test build writes over every register the kernel may clobber, as a real

@@ -14,6 +14,23 @@ enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 234 };
 enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 enum : long { nr_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 205 };
 enum : long { nr_getrandom = 359 };
+#ifdef __powerpc64__
+enum : long { nr_openat = 286, nr_close = 6, nr_ioctl = 54, nr_lseek = 19 };
+enum : long { nr_readv = 145, nr_writev = 146, nr_statx = 383, nr_fcntl = 55, nr_ppoll = 281 };
+enum : long { nr_pipe2 = 317, nr_dup = 41, nr_dup3 = 316, nr_unlinkat = 292, nr_renameat2 = 357, nr_getcwd = 182 };
+enum : long { nr_mkdirat = 287, nr_faccessat = 298, nr_linkat = 294, nr_symlinkat = 295, nr_readlinkat = 296, nr_chdir = 12 };
+enum : long { nr_fchmodat = 297, nr_truncate = 92, nr_ftruncate = 93, nr_getdents64 = 202, nr_uname = 122, nr_sched_getaffinity = 223 };
+enum : long { o_largefile = 0, o_creat = 0x40, o_tmpfile = 0x400000 };
+#else
+enum : long { nr_openat = 286, nr_close = 6, nr_ioctl = 54, nr_lseek = 19, nr_llseek = 140 };
+enum : long { nr_readv = 145, nr_writev = 146, nr_statx = 383, nr_fcntl = 204, nr_ppoll = 414 };
+enum : long { nr_pipe2 = 317, nr_dup = 41, nr_dup3 = 316, nr_unlinkat = 292, nr_renameat2 = 357, nr_getcwd = 182 };
+enum : long { nr_mkdirat = 287, nr_faccessat = 298, nr_linkat = 294, nr_symlinkat = 295, nr_readlinkat = 296, nr_chdir = 12 };
+enum : long { nr_fchmodat = 297, nr_truncate = 193, nr_ftruncate = 194, nr_getdents64 = 202, nr_uname = 122, nr_sched_getaffinity = 223 };
+enum : long { o_largefile = 0x10000, o_creat = 0x40, o_tmpfile = 0x400000 };
+#endif
+// isatty's request, and the errno of a value past its C type.
+enum : long { tcgets = 0x402c7413, e_overflow = 75 };
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 // A test build writes over every register the kernel may clobber, as a real

@@ -14,6 +14,26 @@ enum : long { nr_brk = 214, nr_getpid = 172, nr_kill = 129 };
 // On RV32 nr_mmap is mmap2, its offset in 4096-byte units: there is no mmap.
 enum : long { nr_mmap = 222, nr_munmap = 215, nr_mremap = 216, nr_madvise = 233 };
 enum : long { nr_getrandom = 278 };
+#if __riscv_xlen == 32
+// RV32 has llseek alone, under RV64's number for lseek; its C library's
+// off_t is 64-bit, so lseek is lseek64.
+#define CONSOLE_SYS_OFF64 1
+enum : long { nr_openat = 56, nr_close = 57, nr_ioctl = 29, nr_llseek = 62 };
+enum : long { nr_readv = 65, nr_writev = 66, nr_statx = 291, nr_fcntl = 25, nr_ppoll = 414 };
+enum : long { nr_pipe2 = 59, nr_dup = 23, nr_dup3 = 24, nr_unlinkat = 35, nr_renameat2 = 276, nr_getcwd = 17 };
+enum : long { nr_mkdirat = 34, nr_faccessat = 48, nr_linkat = 37, nr_symlinkat = 36, nr_readlinkat = 78, nr_chdir = 49 };
+enum : long { nr_fchmodat = 53, nr_truncate = 45, nr_ftruncate = 46, nr_getdents64 = 61, nr_uname = 160, nr_sched_getaffinity = 123 };
+enum : long { o_largefile = 0x8000, o_creat = 0x40, o_tmpfile = 0x400000 };
+#else
+enum : long { nr_openat = 56, nr_close = 57, nr_ioctl = 29, nr_lseek = 62 };
+enum : long { nr_readv = 65, nr_writev = 66, nr_statx = 291, nr_fcntl = 25, nr_ppoll = 73 };
+enum : long { nr_pipe2 = 59, nr_dup = 23, nr_dup3 = 24, nr_unlinkat = 35, nr_renameat2 = 276, nr_getcwd = 17 };
+enum : long { nr_mkdirat = 34, nr_faccessat = 48, nr_linkat = 37, nr_symlinkat = 36, nr_readlinkat = 78, nr_chdir = 49 };
+enum : long { nr_fchmodat = 53, nr_truncate = 45, nr_ftruncate = 46, nr_getdents64 = 61, nr_uname = 160, nr_sched_getaffinity = 123 };
+enum : long { o_largefile = 0, o_creat = 0x40, o_tmpfile = 0x400000 };
+#endif
+// isatty's request, and the errno of a value past its C type.
+enum : long { tcgets = 0x5401, e_overflow = 75 };
 enum : long { map_anonymous = 0x20, madv_dontneed = 4 };
 enum : long { map_shift = __riscv_xlen == 32 ? 12 : 0 };
 

@@ -19,6 +19,14 @@ enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 // reads them from memory (map, below), so there is no nr_mmap for call6.
 enum : long { nr_old_mmap = 90, nr_munmap = 91, nr_mremap = 163, nr_madvise = 219 };
 enum : long { nr_getrandom = 349 };
+enum : long { nr_openat = 288, nr_close = 6, nr_ioctl = 54, nr_lseek = 19 };
+enum : long { nr_readv = 145, nr_writev = 146, nr_statx = 379, nr_fcntl = 55, nr_ppoll = 302 };
+enum : long { nr_pipe2 = 325, nr_dup = 41, nr_dup3 = 326, nr_unlinkat = 294, nr_renameat2 = 347, nr_getcwd = 183 };
+enum : long { nr_mkdirat = 289, nr_faccessat = 300, nr_linkat = 296, nr_symlinkat = 297, nr_readlinkat = 298, nr_chdir = 12 };
+enum : long { nr_fchmodat = 299, nr_truncate = 92, nr_ftruncate = 93, nr_getdents64 = 220, nr_uname = 122, nr_sched_getaffinity = 240 };
+enum : long { o_largefile = 0, o_creat = 0x40, o_tmpfile = 0x400000 };
+// isatty's request, and the errno of a value past its C type.
+enum : long { tcgets = 0x5401, e_overflow = 75 };
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 inline long call3(long nr, long a, long b, long c)

@@ -21,6 +21,14 @@ enum : long { nr_read = 3, nr_write = 4, nr_exit = 1, nr_exit_group = 188 };
 enum : long { nr_brk = 17, nr_getpid = 20, nr_kill = 37 };
 enum : long { nr_mmap = 71, nr_munmap = 73, nr_mremap = 250, nr_madvise = 75 };
 enum : long { nr_getrandom = 347 };
+enum : long { nr_openat = 284, nr_close = 6, nr_ioctl = 54, nr_lseek = 19 };
+enum : long { nr_readv = 120, nr_writev = 121, nr_statx = 360, nr_fcntl = 92, nr_ppoll = 298 };
+enum : long { nr_pipe2 = 321, nr_dup = 41, nr_dup3 = 320, nr_unlinkat = 290, nr_renameat2 = 345, nr_getcwd = 119 };
+enum : long { nr_mkdirat = 285, nr_faccessat = 296, nr_linkat = 292, nr_symlinkat = 293, nr_readlinkat = 294, nr_chdir = 12 };
+enum : long { nr_fchmodat = 295, nr_truncate = 129, nr_ftruncate = 130, nr_getdents64 = 154, nr_uname = 189, nr_sched_getaffinity = 260 };
+enum : long { o_largefile = 0, o_creat = 0x200, o_tmpfile = 0x2000000 };
+// isatty's request, and the errno of a value past its C type.
+enum : long { tcgets = 0x40245408, e_overflow = 92 };
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 // A test build writes over every register the kernel may clobber, as a real

@@ -13,6 +13,14 @@ enum : long { nr_read = 0, nr_write = 1, nr_exit = 60, nr_exit_group = 231 };
 enum : long { nr_brk = 12, nr_getpid = 39, nr_kill = 62 };
 enum : long { nr_mmap = 9, nr_munmap = 11, nr_mremap = 25, nr_madvise = 28 };
 enum : long { nr_getrandom = 318 };
+enum : long { nr_openat = 257, nr_close = 3, nr_ioctl = 16, nr_lseek = 8 };
+enum : long { nr_readv = 19, nr_writev = 20, nr_statx = 332, nr_fcntl = 72, nr_ppoll = 271 };
+enum : long { nr_pipe2 = 293, nr_dup = 32, nr_dup3 = 292, nr_unlinkat = 263, nr_renameat2 = 316, nr_getcwd = 79 };
+enum : long { nr_mkdirat = 258, nr_faccessat = 269, nr_linkat = 265, nr_symlinkat = 266, nr_readlinkat = 267, nr_chdir = 80 };
+enum : long { nr_fchmodat = 268, nr_truncate = 76, nr_ftruncate = 77, nr_getdents64 = 217, nr_uname = 63, nr_sched_getaffinity = 204 };
+enum : long { o_largefile = 0, o_creat = 0x40, o_tmpfile = 0x400000 };
+// isatty's request, and the errno of a value past its C type.
+enum : long { tcgets = 0x5401, e_overflow = 75 };
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 inline long call3(long nr, long a, long b, long c)
@@ -41,6 +49,14 @@ enum : long { nr_brk = 45, nr_getpid = 20, nr_kill = 37 };
 // takes its arguments in memory.
 enum : long { nr_mmap = 192, nr_munmap = 91, nr_mremap = 163, nr_madvise = 219 };
 enum : long { nr_getrandom = 355 };
+enum : long { nr_openat = 295, nr_close = 6, nr_ioctl = 54, nr_lseek = 19, nr_llseek = 140 };
+enum : long { nr_readv = 145, nr_writev = 146, nr_statx = 383, nr_fcntl = 221, nr_ppoll = 414 };
+enum : long { nr_pipe2 = 331, nr_dup = 41, nr_dup3 = 330, nr_unlinkat = 301, nr_renameat2 = 353, nr_getcwd = 183 };
+enum : long { nr_mkdirat = 296, nr_faccessat = 307, nr_linkat = 303, nr_symlinkat = 304, nr_readlinkat = 305, nr_chdir = 12 };
+enum : long { nr_fchmodat = 306, nr_truncate = 193, nr_ftruncate = 194, nr_getdents64 = 220, nr_uname = 122, nr_sched_getaffinity = 242 };
+enum : long { o_largefile = 0x8000, o_creat = 0x40, o_tmpfile = 0x400000 };
+// isatty's request, and the errno of a value past its C type.
+enum : long { tcgets = 0x5401, e_overflow = 75 };
 enum : long { map_anonymous = 0x20, map_shift = 12, madv_dontneed = 4 };
 
 } // namespace console::sys
