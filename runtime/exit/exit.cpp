@@ -10,8 +10,11 @@ constexpr bounds_t<fini_fn> fini = {__fini_array_start, __fini_array_end};
 
 const fini_fn *__console_fini_next;
 
+// The streams' own, where a program has any: their output written.
+extern "C" [[gnu::weak]] void __console_stdio_exit();
+
 // .fini_array last first (atexit handlers and static destructors ahead of
-// the rest), then the process ends with status.
+// the rest), the streams flushed, then the process ends with status.
 void exit(int status)
 {
 	bounds_t<fini_fn> a = bounds(fini);
@@ -20,5 +23,7 @@ void exit(int status)
 		next = a.end;
 	while (next != a.begin)
 		(*--next)();
+	if (__console_stdio_exit)
+		__console_stdio_exit();
 	console::end(status);
 }

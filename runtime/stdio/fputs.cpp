@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "stdio.hpp"
 
-extern "C" int fputs(const char *s, FILE *f)
+// s onto f: 1 as glibc gives it, or EOF.
+int fputs(const char *s, FILE *f)
 {
-	return __console_put(f->fd, s, strlen(s));
+	size_t n = strlen(s);
+	return __console_put(f, s, n) == n ? 1 : eof;
 }
+
+CONSOLE_ALIAS(fputs, fputs_unlocked, int)(const char *, FILE *);

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "stdio.hpp"
 
-// All of the items, or none: a failed write loses what it had written.
-extern "C" size_t fwrite(const void *p, size_t size, size_t n, FILE *f)
+// n items of size bytes from p onto f: how many whole items were taken.
+size_t fwrite(const void *p, size_t size, size_t n, FILE *f)
 {
-	return size && n && __console_put(f->fd, p, size * n) ? 0 : n;
+	size_t want = size * n;
+	if (!want)
+		return 0;
+	size_t got = __console_put(f, static_cast<const char *>(p), want);
+	return got == want ? n : got / size;
 }
+
+CONSOLE_ALIAS(fwrite, fwrite_unlocked, size_t)(const void *, size_t, size_t, FILE *);

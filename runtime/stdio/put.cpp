@@ -1,17 +1,80 @@
 // SPDX-License-Identifier: MIT
-#include "runtime.hpp"
+// glibc's buffering, down to its writes: what fits goes into the buffer
+// (on a line-buffered stream, through the last line feed, then written);
+// past that the buffer is written, then whole buffers' worth straight from
+// the caller, and the rest is buffered, each line of it written as it ends.
 #include "stdio.hpp"
 
-int __console_put(int fd, const void *p, size_t n)
+namespace {
+
+// The last line feed in p[0, n), or null.
+const char *last_line_feed(const char *p, size_t n)
 {
-	const char *s = static_cast<const char *>(p);
-	while (n) {
-		long r = console::sys::call3(console::sys::nr_write, fd, reinterpret_cast<long>(s),
-			static_cast<long>(n));
-		if (r <= 0)
-			return -1;
-		s += r;
-		n -= static_cast<size_t>(r);
+	while (n)
+		if (p[--n] == '\n')
+			return p + n;
+	return nullptr;
+}
+
+// n bytes, fewer than the buffer holds, into an empty buffer: how many
+// were taken, those before a line whose write failed.
+size_t tail(FILE *f, const char *p, size_t n)
+{
+	size_t taken = 0;
+	while (f->flags & f_line) {
+		auto *nl = static_cast<const char *>(memchr(p, '\n', n));
+		if (!nl)
+			break;
+		size_t k = static_cast<size_t>(nl + 1 - p);
+		memcpy(f->wpos, p, k);
+		f->wpos += k;
+		if (__console_flush(f))
+			return taken;
+		p += k;
+		n -= k;
+		taken += k;
 	}
-	return 0;
+	memcpy(f->wpos, p, n);
+	f->wpos += n;
+	return taken + n;
+}
+
+} // namespace
+
+size_t __console_put(FILE *f, const char *p, size_t n)
+{
+	// A stream not yet writing takes nothing into its buffer first, as
+	// glibc's does not.
+	bool was = f->flags & f_writing;
+	if (__console_to_write(f))
+		return 0;
+	size_t room = was && !(f->flags & f_unbuf) ? static_cast<size_t>(f->bufend - f->wpos) : 0;
+	size_t head = n < room ? n : room;
+	bool line = false;
+	if (f->flags & f_line && n <= room) {
+		const char *nl = last_line_feed(p, n);
+		line = nl;
+		if (nl)
+			head = static_cast<size_t>(nl + 1 - p);
+	}
+	memcpy(f->wpos, p, head);
+	f->wpos += head;
+	size_t rest = n - head;
+	if (!rest && !line)
+		return n;
+	// glibc counts bytes that reached the buffer as taken, even when
+	// writing the buffer then failed.
+	if (__console_flush(f))
+		return rest ? head : n;
+	p += head;
+	size_t block = static_cast<size_t>(f->bufend - f->buf);
+	size_t direct = block >= 128 ? rest - rest % block : rest;
+	if (direct) {
+		size_t w = __console_write(f, p, direct);
+		if (w < direct)
+			return head + w;
+		p += direct;
+		rest -= direct;
+	}
+	return n - rest + tail(f, p, rest);
 }

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
+// Standard error: unbuffered, each call's bytes in one write.
 #include "stdio.hpp"
 
 namespace {
-FILE error = {2};
-}
+FILE error = {.flags = f_nord | f_unbuf, .buf = &error.one, .bufend = &error.one + 1, .fd = 2};
+} // namespace
 
-extern "C" {
 FILE *stderr = &error;
-}

@@ -21,6 +21,7 @@ enum : long { nr_pipe2 = 317, nr_dup = 41, nr_dup3 = 316, nr_unlinkat = 292, nr_
 enum : long { nr_mkdirat = 287, nr_faccessat = 298, nr_linkat = 294, nr_symlinkat = 295, nr_readlinkat = 296, nr_chdir = 12 };
 enum : long { nr_fchmodat = 297, nr_truncate = 92, nr_ftruncate = 93, nr_getdents64 = 202, nr_uname = 122, nr_sched_getaffinity = 223 };
 enum : long { o_largefile = 0, o_creat = 0x40, o_tmpfile = 0x400000 };
+enum : long { o_excl = 0x80, o_trunc = 0x200, o_append = 0x400, o_cloexec = 0x80000, o_directory = 0x4000 };
 #else
 enum : long { nr_openat = 286, nr_close = 6, nr_ioctl = 54, nr_lseek = 19, nr_llseek = 140 };
 enum : long { nr_readv = 145, nr_writev = 146, nr_statx = 383, nr_fcntl = 204, nr_ppoll = 414 };
@@ -28,6 +29,7 @@ enum : long { nr_pipe2 = 317, nr_dup = 41, nr_dup3 = 316, nr_unlinkat = 292, nr_
 enum : long { nr_mkdirat = 287, nr_faccessat = 298, nr_linkat = 294, nr_symlinkat = 295, nr_readlinkat = 296, nr_chdir = 12 };
 enum : long { nr_fchmodat = 297, nr_truncate = 193, nr_ftruncate = 194, nr_getdents64 = 202, nr_uname = 122, nr_sched_getaffinity = 223 };
 enum : long { o_largefile = 0x10000, o_creat = 0x40, o_tmpfile = 0x400000 };
+enum : long { o_excl = 0x80, o_trunc = 0x200, o_append = 0x400, o_cloexec = 0x80000, o_directory = 0x4000 };
 #endif
 // isatty's request, and the errno of a value past its C type.
 enum : long { tcgets = 0x402c7413, e_overflow = 75 };

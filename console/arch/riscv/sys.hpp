@@ -24,6 +24,7 @@ enum : long { nr_pipe2 = 59, nr_dup = 23, nr_dup3 = 24, nr_unlinkat = 35, nr_ren
 enum : long { nr_mkdirat = 34, nr_faccessat = 48, nr_linkat = 37, nr_symlinkat = 36, nr_readlinkat = 78, nr_chdir = 49 };
 enum : long { nr_fchmodat = 53, nr_truncate = 45, nr_ftruncate = 46, nr_getdents64 = 61, nr_uname = 160, nr_sched_getaffinity = 123 };
 enum : long { o_largefile = 0x8000, o_creat = 0x40, o_tmpfile = 0x400000 };
+enum : long { o_excl = 0x80, o_trunc = 0x200, o_append = 0x400, o_cloexec = 0x80000, o_directory = 0x10000 };
 #else
 enum : long { nr_openat = 56, nr_close = 57, nr_ioctl = 29, nr_lseek = 62 };
 enum : long { nr_readv = 65, nr_writev = 66, nr_statx = 291, nr_fcntl = 25, nr_ppoll = 73 };
@@ -31,6 +32,7 @@ enum : long { nr_pipe2 = 59, nr_dup = 23, nr_dup3 = 24, nr_unlinkat = 35, nr_ren
 enum : long { nr_mkdirat = 34, nr_faccessat = 48, nr_linkat = 37, nr_symlinkat = 36, nr_readlinkat = 78, nr_chdir = 49 };
 enum : long { nr_fchmodat = 53, nr_truncate = 45, nr_ftruncate = 46, nr_getdents64 = 61, nr_uname = 160, nr_sched_getaffinity = 123 };
 enum : long { o_largefile = 0, o_creat = 0x40, o_tmpfile = 0x400000 };
+enum : long { o_excl = 0x80, o_trunc = 0x200, o_append = 0x400, o_cloexec = 0x80000, o_directory = 0x10000 };
 #endif
 // isatty's request, and the errno of a value past its C type.
 enum : long { tcgets = 0x5401, e_overflow = 75 };

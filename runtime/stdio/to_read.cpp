@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#include "stdio.hpp"
+
+int __console_to_read(FILE *f)
+{
+	if (f->flags & f_reading)
+		return 0;
+	if (f->flags & f_nord) {
+		f->flags |= f_err;
+		set_errno(e_badf);
+		return -1;
+	}
+	__console_setup(f);
+	if (f->flags & f_writing) {
+		if (__console_flush(f))
+			return -1;
+		f->flags &= ~f_writing;
+		f->wbase = f->wpos = f->wend = nullptr;
+	}
+	f->flags |= f_reading;
+	f->rpos = f->rend = f->buf;
+	return 0;
+}
