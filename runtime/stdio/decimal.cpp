@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: MIT
+// %f, %e and %g exactly: the value m * 2^exp is made the integer N times
+// 10^k (N = m * 5^-exp, k = exp, where exp is negative), N in base 10^9 on
+// the stack, then rounded half to even at the digit that the precision
+// asks for.
+#include "format.hpp"
+
+namespace __console {
+namespace {
+
+constexpr u32 base = 1000000000;
+constexpr u32 p10[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// The lowest bit that the widest format has, below 2^0, and its mantissa:
+// N's digits are at most mant * log10(2) + low * log10(5).
+#if __LDBL_MANT_DIG__ == 106
+constexpr int low = 1074 + 53, mant = 128;
+#else
+constexpr int low = 1074 > __LDBL_MANT_DIG__ - __LDBL_MIN_EXP__ ? 1074 : __LDBL_MANT_DIG__ - __LDBL_MIN_EXP__;
+constexpr int mant = __LDBL_MANT_DIG__ > 53 ? __LDBL_MANT_DIG__ : 53;
+#endif
+constexpr int most = (mant * 30103 + low * 69898) / 100000 / 9 + 3;
+
+struct big {
+	u32 d[most];	// least first
+	int n;
+
+	// N * f + add
+	void mul(u32 f, u32 add)
+	{
+		u64 carry = add;
+		for (int i = 0; i < n; ++i) {
+			u64 t = static_cast<u64>(d[i]) * f + carry;
+			carry = t / base;
+			d[i] = static_cast<u32>(t - carry * base);
+		}
+		for (; carry; carry /= base)
+			d[n++] = static_cast<u32>(carry % base);
+	}
+
+	// The digit of 10^t.
+	unsigned digit(int t) const
+	{
+		return t < 0 || t / 9 >= n ? 0 : d[t / 9] / p10[t % 9] % 10;
+	}
+
+	int digits() const
+	{
+		if (!n)
+			return 0;
+		int k = 1;
+		while (k < 9 && d[n - 1] >= p10[k])
+			++k;
+		return 9 * (n - 1) + k;
+	}
+
+	// Whether any digit below 10^t is nonzero.
+	bool below(int t) const
+	{
+		int i = t / 9;
+		if (i >= n)
+			return n > 0;
+		for (int j = 0; j < i; ++j)
+			if (d[j])
+				return true;
+		return d[i] % p10[t % 9] != 0;
+	}
+
+	// Keeps the digits from 10^r up, rounded half to even on the rest.
+	void round(int r)
+	{
+		if (r <= 0)
+			return;
+		unsigned half = digit(r - 1);
+		bool up = half > 5 || (half == 5 && (below(r - 1) || digit(r) & 1));
+		int i = r / 9;
+		for (int j = 0; j < i && j < n; ++j)
+			d[j] = 0;
+		if (i < n)
+			d[i] -= d[i] % p10[r % 9];
+		if (up) {
+			while (n <= i)
+				d[n++] = 0;
+			u32 add = p10[r % 9];
+			for (; add && i < n; ++i) {
+				d[i] += add;
+				add = d[i] >= base;
+				if (add)
+					d[i] -= base;
+			}
+			if (add)
+				d[n++] = 1;
+		}
+		while (n && !d[n - 1])
+			--n;
+	}
+};
+
+// The digits from 10^hi down to 10^lo into the sink.
+void run(sink &o, const big &b, int hi, int lo)
+{
+	char buf[64];
+	size_t k = 0;
+	for (int t = hi; t >= lo; --t) {
+		buf[k++] = static_cast<char>('0' + b.digit(t));
+		if (k == sizeof buf) {
+			emit(o, buf, k);
+			k = 0;
+		}
+	}
+	emit(o, buf, k);
+}
+
+// N * 10^k in fixed notation with prec digits after the point (strip:
+// without its trailing zeros).
+void fixed(sink &o, const spec &sp, const char *pre, big &b, int k, int prec, bool strip)
+{
+	b.round(-k - prec);
+	int top = b.digits() + k;	// digits before the point
+	if (strip)
+		while (prec > 0 && !b.digit(-k - prec))
+			--prec;
+	size_t np = __builtin_strlen(pre);
+	bool point = prec > 0 || (sp.flags & alt);
+	size_t n = np + static_cast<size_t>(top > 0 ? top : 1) + point + static_cast<size_t>(prec);
+	open(o, sp, pre, np, n);
+	if (top > 0)
+		run(o, b, top - 1 - k, -k);
+	else
+		emit(o, "0", 1);
+	if (point)
+		emit(o, ".", 1);
+	run(o, b, -k - 1, -k - prec);
+	close(o, sp, n);
+}
+
+// N * 10^k as d.ddde+XX with prec digits after the point; N is rounded.
+void exponent(sink &o, const spec &sp, const char *pre, big &b, int k, int prec, bool strip)
+{
+	int top = b.digits();
+	int x = top ? top - 1 + k : 0;
+	if (strip)
+		while (prec > 0 && !b.digit(top - 1 - prec))
+			--prec;
+	char e[8], *q = e + sizeof e;
+	unsigned ux = static_cast<unsigned>(x < 0 ? -x : x);
+	do
+		*--q = static_cast<char>('0' + ux % 10);
+	while ((ux /= 10) || q > e + sizeof e - 2);
+	*--q = x < 0 ? '-' : '+';
+	*--q = sp.flags & upper ? 'E' : 'e';
+	size_t ne = static_cast<size_t>(e + sizeof e - q);
+	size_t np = __builtin_strlen(pre);
+	bool point = prec > 0 || (sp.flags & alt);
+	size_t n = np + 1 + point + static_cast<size_t>(prec) + ne;
+	open(o, sp, pre, np, n);
+	run(o, b, top ? top - 1 : 0, top ? top - 1 : 0);
+	if (point)
+		emit(o, ".", 1);
+	run(o, b, top - 2, top - 1 - prec);
+	emit(o, q, ne);
+	close(o, sp, n);
+}
+
+} // namespace
+
+void decimal(sink &o, const spec &sp, const fp &v)
+{
+	const char *pre = sign(sp, v.neg);
+	big b;
+	b.n = 0;
+	// Odd m: an integer value needs no powers of 5.
+	u32 m[4] = {v.m[0], v.m[1], v.m[2], v.m[3]};
+	int e = v.exp;
+	if (!(m[0] | m[1] | m[2] | m[3]))
+		e = 0;
+	while (e < 0 && !(m[0] & 1)) {
+		for (int i = 0; i < 4; ++i)
+			m[i] = m[i] >> 1 | (i < 3 ? m[i + 1] << 31 : 0);
+		++e;
+	}
+	int w = 3;
+	while (w >= 0 && !m[w])
+		--w;
+	for (; w >= 0; --w) {
+		// N * 2^32 + m[w], as two halves so that each factor fits.
+		b.mul(1u << 16, m[w] >> 16);
+		b.mul(1u << 16, m[w] & 0xffff);
+	}
+	int k = 0;
+	for (int s; e > 0; e -= s) {
+		s = e < 31 ? e : 31;
+		b.mul(1u << s, 0);
+	}
+	for (k = e < 0 ? e : 0; e < 0;) {
+		u32 f = 1;
+		for (int j = 0; j < 13 && e < 0; ++j, ++e)
+			f *= 5;
+		b.mul(f, 0);
+	}
+	int prec = sp.prec < 0 ? 6 : sp.prec;
+	char c = static_cast<char>(sp.conv | 32);
+	if (c == 'f') {
+		fixed(o, sp, pre, b, k, prec, false);
+		return;
+	}
+	if (c == 'g')
+		prec = prec ? prec - 1 : 0;
+	int top = b.digits();
+	b.round(top - 1 - prec);
+	if (c == 'e') {
+		exponent(o, sp, pre, b, k, prec, false);
+		return;
+	}
+	top = b.digits();
+	int x = top ? top - 1 + k : 0;
+	bool strip = !(sp.flags & alt);
+	if (x <= prec && x >= -4)
+		fixed(o, sp, pre, b, k, prec - x, strip);
+	else
+		exponent(o, sp, pre, b, k, prec, strip);
+}
+
+} // namespace __console

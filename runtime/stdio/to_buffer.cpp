@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#include "format.hpp"
+
+namespace __console {
+namespace {
+
+bool drop(sink &)
+{
+	return false;
+}
+
+[[noreturn]] bool overflow(sink &)
+{
+	__chk_fail();
+}
+
+} // namespace
+
+// At most n - 1 bytes and a terminating null into s; strict: more is a
+// fortified overflow.
+int to_buffer(char *s, size_t n, const char *fmt, __builtin_va_list ap, bool fortify, bool strict)
+{
+	sink o{s, n ? n - 1 : 0, 0, 0, strict ? overflow : drop, nullptr, false};
+	int r = vformat(o, fmt, ap, fortify);
+	if (n)
+		s[o.len] = 0;
+	return r;
+}
+
+} // namespace __console

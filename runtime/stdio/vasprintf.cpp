@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include "format.hpp"
+
+extern "C" int vasprintf(char **s, const char *fmt, __builtin_va_list ap)
+{
+	return __console::to_heap(s, fmt, ap, false);
+}

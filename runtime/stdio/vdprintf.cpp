@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include "format.hpp"
+
+extern "C" int vdprintf(int fd, const char *fmt, __builtin_va_list ap)
+{
+	return __console::to_fd(fd, fmt, ap, false);
+}

@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include "format.hpp"
+
+extern "C" int vprintf(const char *fmt, __builtin_va_list ap)
+{
+	return __console::to_stream(stdout, fmt, ap, false);
+}
