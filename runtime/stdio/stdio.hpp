@@ -135,7 +135,7 @@ enum : int {
 constexpr size_t buffer_size = 4096;
 constexpr int eof = -1;
 // The same on every Linux ABI.
-constexpr int e_badf = 9, e_inval = 22, e_isdir = 21;
+constexpr int e_isdir = 21;
 
 inline void set_errno(int e)
 {
