@@ -10,6 +10,10 @@ int program_main(int, char **, char **) asm("main");
 
 extern "C" [[noreturn]] void __console_start(long *sp);
 
+// Where a program reads its environment, the start-up's array for a start:
+// weak, so that one that never does has no room for it.
+extern "C" [[gnu::weak]] char **__environ;
+
 namespace {
 
 constexpr bounds_t<init_fn> preinit = {__preinit_array_start, __preinit_array_end};
@@ -30,6 +34,8 @@ void __console_start(long *sp)
 	char **argv = reinterpret_cast<char **>(sp + 1);
 	char **envp = argv + argc + 1;
 	__console_argv0 = argv[0];
+	if (&__environ)
+		__environ = envp;
 	// The block lives in this frame, which lasts as long as the program.
 	if (unsigned long n = __console_tls(envp, nullptr))
 		__console_tls(envp, static_cast<char *>(__builtin_alloca(n)));

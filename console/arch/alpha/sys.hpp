@@ -26,6 +26,7 @@ enum : long { o_largefile = 0, o_creat = 0x200, o_tmpfile = 0x1000000 };
 // isatty's request, and the errno of a value past its C type.
 enum : long { tcgets = 0x402c7413, e_overflow = 112 };
 enum : long { o_excl = 0x800, o_trunc = 0x400, o_append = 0x8, o_cloexec = 0x200000, o_directory = 0x8000 };
+enum : long { nr_clock_gettime = 420, nr_clock_getres = 421, nr_clock_nanosleep = 422 };
 enum : long { map_anonymous = 0x10, map_shift = 0, madv_dontneed = 6 };
 
 // A test build writes over every register the kernel may clobber, as a real

@@ -26,6 +26,7 @@ enum : long { nr_mkdirat = 4289, nr_faccessat = 4300, nr_linkat = 4296, nr_symli
 enum : long { nr_fchmodat = 4299, nr_truncate = 4211, nr_ftruncate = 4212, nr_getdents64 = 4219, nr_uname = 4122, nr_sched_getaffinity = 4240 };
 enum : long { o_largefile = 0x2000, o_creat = 0x100, o_tmpfile = 0x400000 };
 enum : long { o_excl = 0x400, o_trunc = 0x200, o_append = 0x8, o_cloexec = 0x80000, o_directory = 0x10000 };
+enum : long { nr_clock_gettime = 4263, nr_clock_getres = 4264, nr_clock_nanosleep = 4265 };
 #elif _MIPS_SIM == _ABIN32
 enum : long { nr_read = 6000, nr_write = 6001, nr_exit = 6058, nr_exit_group = 6205 };
 enum : long { nr_brk = 6012, nr_getpid = 6038, nr_kill = 6060 };
@@ -38,6 +39,7 @@ enum : long { nr_mkdirat = 6252, nr_faccessat = 6263, nr_linkat = 6259, nr_symli
 enum : long { nr_fchmodat = 6262, nr_truncate = 6074, nr_ftruncate = 6075, nr_getdents64 = 6299, nr_uname = 6061, nr_sched_getaffinity = 6196 };
 enum : long { o_largefile = 0x2000, o_creat = 0x100, o_tmpfile = 0x400000 };
 enum : long { o_excl = 0x400, o_trunc = 0x200, o_append = 0x8, o_cloexec = 0x80000, o_directory = 0x10000 };
+enum : long { nr_clock_gettime = 6226, nr_clock_getres = 6227, nr_clock_nanosleep = 6228 };
 #elif _MIPS_SIM == _ABI64
 enum : long { nr_read = 5000, nr_write = 5001, nr_exit = 5058, nr_exit_group = 5205 };
 enum : long { nr_brk = 5012, nr_getpid = 5038, nr_kill = 5060 };
@@ -50,6 +52,7 @@ enum : long { nr_mkdirat = 5248, nr_faccessat = 5259, nr_linkat = 5255, nr_symli
 enum : long { nr_fchmodat = 5258, nr_truncate = 5074, nr_ftruncate = 5075, nr_getdents64 = 5308, nr_uname = 5061, nr_sched_getaffinity = 5196 };
 enum : long { o_largefile = 0, o_creat = 0x100, o_tmpfile = 0x400000 };
 enum : long { o_excl = 0x400, o_trunc = 0x200, o_append = 0x8, o_cloexec = 0x80000, o_directory = 0x10000 };
+enum : long { nr_clock_gettime = 5222, nr_clock_getres = 5223, nr_clock_nanosleep = 5224 };
 #else
 #error "MIPS system-call layer: unknown ABI"
 #endif

@@ -25,6 +25,7 @@ enum : long { o_largefile = 0x800, o_creat = 0x100, o_tmpfile = 0x800000 };
 // isatty's request, and the errno of a value past its C type.
 enum : long { tcgets = 0x40245410, e_overflow = 72 };
 enum : long { o_excl = 0x400, o_trunc = 0x200, o_append = 0x8, o_cloexec = 0x200000, o_directory = 0x1000 };
+enum : long { nr_clock_gettime = 256, nr_clock_getres = 257, nr_clock_nanosleep = 258 };
 enum : long { map_anonymous = 0x10, map_shift = 0, madv_dontneed = 4 };
 
 // A test build writes over every register the kernel may clobber, as a real

@@ -33,6 +33,7 @@ enum : long { o_excl = 0x80, o_trunc = 0x200, o_append = 0x400, o_cloexec = 0x80
 #endif
 // isatty's request, and the errno of a value past its C type.
 enum : long { tcgets = 0x402c7413, e_overflow = 75 };
+enum : long { nr_clock_gettime = 246, nr_clock_getres = 247, nr_clock_nanosleep = 248 };
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 // A test build writes over every register the kernel may clobber, as a real

@@ -27,6 +27,7 @@ enum : long { o_largefile = 0x8000, o_creat = 0x40, o_tmpfile = 0x400000 };
 // isatty's request, and the errno of a value past its C type.
 enum : long { tcgets = 0x5401, e_overflow = 75 };
 enum : long { o_excl = 0x80, o_trunc = 0x200, o_append = 0x400, o_cloexec = 0x80000, o_directory = 0x10000 };
+enum : long { nr_clock_gettime = 265, nr_clock_getres = 266, nr_clock_nanosleep = 267 };
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 inline long call3(long nr, long a, long b, long c)

@@ -30,6 +30,7 @@ enum : long { o_largefile = 0, o_creat = 0x200, o_tmpfile = 0x2000000 };
 // isatty's request, and the errno of a value past its C type.
 enum : long { tcgets = 0x40245408, e_overflow = 92 };
 enum : long { o_excl = 0x800, o_trunc = 0x400, o_append = 0x8, o_cloexec = 0x400000, o_directory = 0x10000 };
+enum : long { nr_clock_gettime = 257, nr_clock_getres = 258, nr_clock_nanosleep = 259 };
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 // A test build writes over every register the kernel may clobber, as a real
