@@ -98,6 +98,20 @@ void wide()
 		   << std::wstring(L"string") << std::endl;
 }
 
+// Wide characters through stdio in the environment's codeset: in C, the
+// first that is not ASCII fails the stream.
+void codeset()
+{
+	std::setlocale(LC_ALL, "");
+	std::wstring w;
+	std::wcin >> w;
+	std::wcout << w.size() << L' ' << w << L' ' << static_cast<unsigned long>(w.empty() ? 0 : w.back())
+		   << L'\n';
+	std::wcout << L"caf\xe9 \xff\x4e00" << std::endl;
+	std::wcout.clear();
+	std::wcout << L"|" << std::wcout.good() << std::endl;
+}
+
 void files(const char *path)
 {
 	{
@@ -215,7 +229,7 @@ void classes()
 		sum = (sum * 7 + static_cast<unsigned>(std::tolower(c))) * 7 + static_cast<unsigned>(std::toupper(c));
 		sum %= 1000000007;
 		if (std::strchr("\t !09AFGZ[afgz\x7f", c) || c == -1 || c % 100 == 0)
-			std::cout << c << ' ' << row << ' ' << std::tolower(c) << ' ' << std::toupper(c)
+			std::cout << "byte " << c << ' ' << row << ' ' << std::tolower(c) << ' ' << std::toupper(c)
 				  << '\n';
 	}
 	std::cout << "sum " << sum << '\n';
@@ -238,7 +252,7 @@ const named cases[] = {
 	{"integers", integers},	       {"doubles", doubles},	  {"strings", strings},
 	{"streams", streams},	       {"interleaved", interleaved}, {"input", input},
 	{"wide", wide},		       {"stringstreams", stringstreams}, {"environment", environment},
-	{"unknown", unknown},	       {"numbers", numbers},	  {"classes", classes},
+	{"unknown", unknown},	       {"numbers", numbers},	  {"classes", classes}, {"codeset", codeset},
 };
 
 } // namespace
