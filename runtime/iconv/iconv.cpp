@@ -33,7 +33,7 @@ extern "C" size_t iconv(conversion *cd, char **in, size_t *inleft, char **out, s
 			used = 4;
 		} else {
 			__console_mbstate st = {};
-			used = mb_decode(&wc, s, *inleft, &st, cd->from == utf_8);
+			used = __console_mb_decode(&wc, s, *inleft, &st, cd->from == utf_8);
 			if (used == mb_partial)
 				return fail(EINVAL);
 			if (used == mb_error)
@@ -45,7 +45,7 @@ extern "C" size_t iconv(conversion *cd, char **in, size_t *inleft, char **out, s
 		size_t n = 4;
 		if (cd->to == ucs4)
 			__builtin_memcpy(buf, &wc, 4);
-		else if ((n = mb_encode(buf, wc, cd->to == utf_8)) == mb_error)
+		else if ((n = __console_mb_encode(buf, wc, cd->to == utf_8)) == mb_error)
 			return n;
 		if (n > *outleft)
 			return fail(E2BIG);

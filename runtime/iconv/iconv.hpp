@@ -11,7 +11,7 @@ enum codeset : unsigned char { ascii, utf_8, ucs4 };
 struct conversion {
 	codeset from, to;
 };
+} // namespace __console
 
 // One descriptor for each pair, so that none is allocated.
-extern conversion conversions[3][3];
-} // namespace __console
+extern "C" __console::conversion __console_conversions[3][3];

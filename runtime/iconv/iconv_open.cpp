@@ -6,7 +6,7 @@
 
 using namespace __console;
 
-conversion __console::conversions[3][3] = {
+__console::conversion __console_conversions[3][3] = {
 	{{ascii, ascii}, {ascii, utf_8}, {ascii, ucs4}},
 	{{utf_8, ascii}, {utf_8, utf_8}, {utf_8, ucs4}},
 	{{ucs4, ascii}, {ucs4, utf_8}, {ucs4, ucs4}},
@@ -60,5 +60,5 @@ extern "C" conversion *iconv_open(const char *to, const char *from)
 		*__errno_location() = EINVAL;
 		return reinterpret_cast<conversion *>(-1L);
 	}
-	return &conversions[f][t];
+	return &__console_conversions[f][t];
 }

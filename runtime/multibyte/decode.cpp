@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "multibyte/mb.hpp"
 
-namespace __console {
+using namespace __console;
 
 namespace {
 
@@ -17,7 +17,7 @@ size_t refuse(__console_mbstate *st)
 
 } // namespace
 
-size_t mb_decode(unsigned *wc, const unsigned char *s, size_t n, __console_mbstate *st, bool utf8)
+size_t __console_mb_decode(unsigned *wc, const unsigned char *s, size_t n, __console_mbstate *st, bool utf8)
 {
 	size_t used = 0;
 	int want = st->count & 0xff, len = st->count >> 8;
@@ -56,5 +56,3 @@ size_t mb_decode(unsigned *wc, const unsigned char *s, size_t n, __console_mbsta
 	*wc = v;
 	return v ? used : 0;
 }
-
-} // namespace __console

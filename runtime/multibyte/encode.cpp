@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "multibyte/mb.hpp"
 
-size_t __console::mb_encode(char *s, unsigned wc, bool utf8)
+using namespace __console;
+
+size_t __console_mb_encode(char *s, unsigned wc, bool utf8)
 {
 	if (wc < 0x80) {
 		*s = static_cast<char>(wc);

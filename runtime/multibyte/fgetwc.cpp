@@ -17,7 +17,7 @@ extern "C" unsigned fgetwc(FILE *f)
 		}
 		unsigned char b = static_cast<unsigned char>(c);
 		unsigned wc;
-		size_t r = mb_decode(&wc, &b, 1, &st, utf8());
+		size_t r = __console_mb_decode(&wc, &b, 1, &st, utf8());
 		if (r == mb_error) {
 			// The byte that broke it is the next one to read.
 			if (!first)

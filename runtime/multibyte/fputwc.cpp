@@ -12,7 +12,7 @@ extern "C" unsigned fputwc(wchar_t wc, FILE *f)
 {
 	char buf[6] = {'?'};
 	bool u = utf8();
-	size_t n = !u && static_cast<unsigned>(wc) >= 0x80 ? 1 : mb_encode(buf, static_cast<unsigned>(wc), u);
+	size_t n = !u && static_cast<unsigned>(wc) >= 0x80 ? 1 : __console_mb_encode(buf, static_cast<unsigned>(wc), u);
 	if (n == mb_error)
 		return weof;
 	for (size_t i = 0; i < n; ++i)

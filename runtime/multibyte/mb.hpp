@@ -21,14 +21,16 @@ namespace __console {
 
 constexpr size_t mb_error = static_cast<size_t>(-1), mb_partial = static_cast<size_t>(-2);
 
+} // namespace __console
+
+extern "C" {
 // One character from the n bytes at s (n > 0) in state st, to *wc, in
 // UTF-8 or else ASCII: the bytes it took (0 for a null character),
 // mb_partial where all n belong to an unfinished one (kept in st), or
 // mb_error with errno EILSEQ (st reset).
-size_t mb_decode(unsigned *wc, const unsigned char *s, size_t n, __console_mbstate *st, bool utf8);
+size_t __console_mb_decode(unsigned *wc, const unsigned char *s, size_t n, __console_mbstate *st, bool utf8);
 
 // wc's bytes at s (room for 6) in UTF-8 or else ASCII: how many, or
 // mb_error with errno EILSEQ.
-size_t mb_encode(char *s, unsigned wc, bool utf8);
-
-} // namespace __console
+size_t __console_mb_encode(char *s, unsigned wc, bool utf8);
+}

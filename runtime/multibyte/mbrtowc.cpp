@@ -23,7 +23,7 @@ extern "C" size_t mbrtowc(wchar_t *pwc, const char *s, size_t n, __console_mbsta
 	if (!n)
 		return mb_partial;
 	unsigned wc;
-	size_t r = mb_decode(&wc, reinterpret_cast<const unsigned char *>(s), n, ps, utf8());
+	size_t r = __console_mb_decode(&wc, reinterpret_cast<const unsigned char *>(s), n, ps, utf8());
 	if (pwc && r != mb_error && r != mb_partial)
 		*pwc = static_cast<wchar_t>(wc);
 	return r;

@@ -21,7 +21,7 @@ extern "C" size_t mbsnrtowcs(wchar_t *dst, const char **src, size_t nms, size_t 
 	size_t count = 0;
 	for (; (!dst || count < len) && nms; ++count) {
 		unsigned wc;
-		size_t r = mb_decode(&wc, s, nms, ps, utf8());
+		size_t r = __console_mb_decode(&wc, s, nms, ps, utf8());
 		if (r == mb_error) {
 			if (dst)
 				*src = reinterpret_cast<const char *>(s);

@@ -13,7 +13,7 @@ extern "C" int mbtowc(wchar_t *pwc, const char *s, size_t n)
 		return -1;
 	__console_mbstate st = {};
 	unsigned wc;
-	size_t r = mb_decode(&wc, reinterpret_cast<const unsigned char *>(s), n, &st, utf8());
+	size_t r = __console_mb_decode(&wc, reinterpret_cast<const unsigned char *>(s), n, &st, utf8());
 	if (r == mb_partial) {
 		*__errno_location() = EILSEQ;
 		return -1;

@@ -8,7 +8,7 @@ using namespace __console;
 extern "C" unsigned ungetwc(unsigned wc, FILE *f)
 {
 	char buf[6];
-	size_t n = wc == weof ? mb_error : mb_encode(buf, wc, utf8());
+	size_t n = wc == weof ? mb_error : __console_mb_encode(buf, wc, utf8());
 	if (n == mb_error)
 		return weof;
 	while (n)

@@ -13,5 +13,5 @@ extern "C" size_t wcrtomb(char *s, wchar_t wc, __console_mbstate *ps)
 		s = buf;
 		wc = 0;
 	}
-	return __console::mb_encode(s, static_cast<unsigned>(wc), __console::utf8());
+	return __console_mb_encode(s, static_cast<unsigned>(wc), __console::utf8());
 }

@@ -17,7 +17,7 @@ extern "C" size_t wcsnrtombs(char *dst, const wchar_t **src, size_t nwc, size_t 
 	size_t count = 0;
 	for (; nwc; ++s, --nwc) {
 		char buf[6];
-		size_t r = mb_encode(buf, static_cast<unsigned>(*s), utf8());
+		size_t r = __console_mb_encode(buf, static_cast<unsigned>(*s), utf8());
 		if (r == mb_error) {
 			if (dst)
 				*src = s;

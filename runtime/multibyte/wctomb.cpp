@@ -7,5 +7,5 @@ extern "C" int wctomb(char *s, wchar_t wc)
 {
 	if (!s)
 		return 0;
-	return static_cast<int>(__console::mb_encode(s, static_cast<unsigned>(wc), __console::utf8()));
+	return static_cast<int>(__console_mb_encode(s, static_cast<unsigned>(wc), __console::utf8()));
 }
