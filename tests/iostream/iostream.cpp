@@ -216,7 +216,7 @@ void numbers()
 void classes()
 {
 	const char *names = "ADLUXSPGBCNW";
-	unsigned long sum = 0;
+	unsigned long long sum = 0;
 	for (int c = -128; c < 256; ++c) {
 		int in[] = {std::isalpha(c), std::isdigit(c), std::islower(c), std::isupper(c),
 			    std::isxdigit(c), std::isspace(c), std::isprint(c), std::isgraph(c),
@@ -224,7 +224,7 @@ void classes()
 		std::string row;
 		for (int k = 0; k < 12; ++k) {
 			row += in[k] ? names[k] : '.';
-			sum = sum * 3 + (in[k] != 0);
+			sum = (sum * 3 + (in[k] != 0)) % 1000000007;
 		}
 		sum = (sum * 7 + static_cast<unsigned>(std::tolower(c))) * 7 + static_cast<unsigned>(std::toupper(c));
 		sum %= 1000000007;
