@@ -19,8 +19,11 @@ int fclose(FILE *f)
 		free(f);
 	} else {
 		char *own = f->own;
-		*f = {.flags = f_nord | f_nowr, .buf = own, .bufend = own + buffer_size, .fd = -1,
-		      .own = own};
+		*f = {.flags = f_nord | f_nowr, .fd = -1, .own = own};
+		if (own)
+			f->buf = own, f->bufend = own + buffer_size;
+		else
+			f->buf = &f->one, f->bufend = &f->one + 1, f->flags |= f_unbuf;
 	}
 	return r;
 }

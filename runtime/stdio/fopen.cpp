@@ -11,6 +11,10 @@ FILE *fopen(const char *path, const char *mode)
 	int fd = __open64(path, o, 0666);
 	if (fd < 0)
 		return nullptr;
+	// As glibc: ftell of an appending stream that only writes starts at
+	// the end.
+	if ((flags & (f_append | f_nord)) == (f_append | f_nord))
+		__lseek64(fd, 0, 2);
 	FILE *f = __console_stream(fd, flags);
 	if (!f)
 		__close(fd);

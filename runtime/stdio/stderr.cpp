@@ -3,7 +3,8 @@
 #include "stdio.hpp"
 
 namespace {
-FILE error = {.flags = f_nord | f_unbuf, .buf = &error.one, .bufend = &error.one + 1, .fd = 2};
+char cell;
+FILE error = {.flags = f_nord | f_unbuf, .buf = &cell, .bufend = &cell + 1, .fd = 2};
 } // namespace
 
 FILE *stderr = &error;

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "stdio.hpp"
 
+// What leaves reading, which to_write names weakly, linked with what enters it.
+namespace {
+[[gnu::used]] void (*const leave)(FILE *) = __console_unread;
+}
+
 int __console_to_read(FILE *f)
 {
 	if (f->flags & f_reading)

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "stdio.hpp"
 
+// Only a stream that reads can be reading: where none can, as standard
+// output alone, this is not linked (to_read names it).
+extern "C" [[gnu::weak]] void __console_unread(FILE *f);
+
 int __console_to_write(FILE *f)
 {
 	if (f->flags & f_writing)
