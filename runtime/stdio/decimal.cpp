@@ -5,7 +5,7 @@
 // asks for.
 #include "format.hpp"
 
-namespace __console {
+namespace __console_printf {
 namespace {
 
 constexpr u32 base = 1000000000;
@@ -20,6 +20,12 @@ constexpr int low = 1074 > __LDBL_MANT_DIG__ - __LDBL_MIN_EXP__ ? 1074 : __LDBL_
 constexpr int mant = __LDBL_MANT_DIG__ > 53 ? __LDBL_MANT_DIG__ : 53;
 #endif
 constexpr int most = (mant * 30103 + low * 69898) / 100000 / 9 + 3;
+
+// v / 10 by its reciprocal, which -Os would leave a division.
+inline u32 tenth(u32 v)
+{
+	return static_cast<u32>(v * 0xcccccccdull >> 35);
+}
 
 struct big {
 	u32 d[most];	// least first
@@ -96,13 +102,25 @@ struct big {
 	}
 };
 
-// The digits from 10^hi down to 10^lo into the sink.
+// The digits from 10^hi down to 10^lo into the sink, a limb's nine at a
+// time.
 void run(sink &o, const big &b, int hi, int lo)
 {
-	char buf[64];
+	char buf[64], limb[9];
 	size_t k = 0;
+	int at = -1;
 	for (int t = hi; t >= lo; --t) {
-		buf[k++] = static_cast<char>('0' + b.digit(t));
+		int i = t < 0 ? -1 : t / 9;
+		if (i != at) {
+			at = i;
+			u32 v = i >= 0 && i < b.n ? b.d[i] : 0;
+			for (int j = 0; j < 9; ++j) {
+				u32 q = tenth(v);
+				limb[j] = static_cast<char>('0' + v - q * 10);
+				v = q;
+			}
+		}
+		buf[k++] = t < 0 ? '0' : limb[t % 9];
 		if (k == sizeof buf) {
 			emit(o, buf, k);
 			k = 0;
@@ -182,6 +200,12 @@ void decimal(sink &o, const spec &sp, const fp &v)
 	int w = 3;
 	while (w >= 0 && !m[w])
 		--w;
+	if (w < 2) {
+		// 64 bits or fewer, the common case, straight into limbs.
+		for (u64 v = m[0] | static_cast<u64>(m[1]) << 32; v; v /= base)
+			b.d[b.n++] = static_cast<u32>(v % base);
+		w = -1;
+	}
 	for (; w >= 0; --w) {
 		// N * 2^32 + m[w], as two halves so that each factor fits.
 		b.mul(1u << 16, m[w] >> 16);
@@ -221,4 +245,4 @@ void decimal(sink &o, const spec &sp, const fp &v)
 		exponent(o, sp, pre, b, k, prec, strip);
 }
 
-} // namespace __console
+} // namespace __console_printf

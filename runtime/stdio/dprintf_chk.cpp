@@ -5,7 +5,7 @@ extern "C" int __dprintf_chk(int fd, int flag, const char *fmt, ...)
 {
 	__builtin_va_list ap;
 	__builtin_va_start(ap, fmt);
-	int r = __console::to_fd(fd, fmt, ap, flag > 0);
+	int r = __console_printf::to_fd(fd, fmt, ap, flag > 0);
 	__builtin_va_end(ap);
 	return r;
 }

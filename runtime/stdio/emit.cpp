@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "format.hpp"
 
-namespace __console {
+namespace __console_printf {
 
 // Copied into the chunk; a full one is drained, and once a drain gives up
 // the rest is only counted.
@@ -14,7 +14,10 @@ void emit(sink &o, const char *s, size_t n)
 			return;
 		}
 		size_t k = o.cap - o.len < n ? o.cap - o.len : n;
-		__builtin_memcpy(o.buf + o.len, s, k);
+		// Runs are short: a loop beats a call.
+		char *d = o.buf + o.len;
+		for (size_t i = 0; i < k; ++i)
+			d[i] = s[i];
 		o.len += k, s += k, n -= k;
 	}
 }
@@ -49,4 +52,4 @@ const char *sign(const spec &sp, bool neg)
 	return neg ? "-" : sp.flags & plus ? "+" : sp.flags & space ? " " : "";
 }
 
-} // namespace __console
+} // namespace __console_printf

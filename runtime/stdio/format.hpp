@@ -18,7 +18,7 @@ char *strerror(int);
 [[noreturn]] void __console_die(const char *msg);
 }
 
-namespace __console {
+namespace __console_printf {
 
 using u32 = unsigned;
 using u64 = unsigned long long;
@@ -91,4 +91,4 @@ int to_buffer(char *s, size_t n, const char *fmt, __builtin_va_list ap, bool for
 int to_fd(int fd, const char *fmt, __builtin_va_list ap, bool fortify);
 int to_heap(char **s, const char *fmt, __builtin_va_list ap, bool fortify);
 
-} // namespace __console
+} // namespace __console_printf

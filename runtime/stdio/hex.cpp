@@ -4,7 +4,7 @@
 // rounded half to even at the precision, and the power of two.
 #include "format.hpp"
 
-namespace __console {
+namespace __console_printf {
 
 void hex(sink &o, const spec &sp, const fp &v)
 {
@@ -74,4 +74,4 @@ void hex(sink &o, const spec &sp, const fp &v)
 	close(o, sp, n);
 }
 
-} // namespace __console
+} // namespace __console_printf

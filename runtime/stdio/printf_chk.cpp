@@ -5,7 +5,7 @@ extern "C" int __printf_chk(int flag, const char *fmt, ...)
 {
 	__builtin_va_list ap;
 	__builtin_va_start(ap, fmt);
-	int r = __console::to_stream(stdout, fmt, ap, flag > 0);
+	int r = __console_printf::to_stream(stdout, fmt, ap, flag > 0);
 	__builtin_va_end(ap);
 	return r;
 }

@@ -7,7 +7,7 @@ extern "C" int __snprintf_chk(char *s, size_t n, int flag, size_t room, const ch
 		__chk_fail();
 	__builtin_va_list ap;
 	__builtin_va_start(ap, fmt);
-	int r = __console::to_buffer(s, n, fmt, ap, flag > 0, false);
+	int r = __console_printf::to_buffer(s, n, fmt, ap, flag > 0, false);
 	__builtin_va_end(ap);
 	return r;
 }

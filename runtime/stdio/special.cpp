@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "format.hpp"
 
-namespace __console {
+namespace __console_printf {
 
 // inf and nan take the sign, the + and space flags and the width, never
 // the 0 flag.
@@ -20,4 +20,4 @@ bool special(sink &o, const spec &sp, const fp &v)
 	return true;
 }
 
-} // namespace __console
+} // namespace __console_printf

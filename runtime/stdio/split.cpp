@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "format.hpp"
 
-namespace __console {
+namespace __console_printf {
 
 // A double's sign, class, and value as an integer times a power of two.
 fp split(double v)
@@ -21,4 +21,4 @@ fp split(double v)
 	return x;
 }
 
-} // namespace __console
+} // namespace __console_printf

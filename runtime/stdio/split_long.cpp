@@ -4,7 +4,7 @@
 // binary128, or IBM's pair of doubles.
 #include "format.hpp"
 
-namespace __console {
+namespace __console_printf {
 
 fp split_long(long double v)
 {
@@ -91,4 +91,4 @@ fp split_long(long double v)
 #endif
 }
 
-} // namespace __console
+} // namespace __console_printf

@@ -7,7 +7,7 @@ extern "C" int __sprintf_chk(char *s, int flag, size_t room, const char *fmt, ..
 		__chk_fail();
 	__builtin_va_list ap;
 	__builtin_va_start(ap, fmt);
-	int r = __console::to_buffer(s, room, fmt, ap, flag > 0, true);
+	int r = __console_printf::to_buffer(s, room, fmt, ap, flag > 0, true);
 	__builtin_va_end(ap);
 	return r;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "format.hpp"
 
-namespace __console {
+namespace __console_printf {
 namespace {
 
 bool drop(sink &)
@@ -27,4 +27,4 @@ int to_buffer(char *s, size_t n, const char *fmt, __builtin_va_list ap, bool for
 	return r;
 }
 
-} // namespace __console
+} // namespace __console_printf

@@ -2,7 +2,7 @@
 #include "format.hpp"
 #include "runtime.hpp"
 
-namespace __console {
+namespace __console_printf {
 namespace {
 
 bool hand(sink &o)
@@ -37,4 +37,4 @@ int to_fd(int fd, const char *fmt, __builtin_va_list ap, bool fortify)
 	return o.failed ? -1 : r;
 }
 
-} // namespace __console
+} // namespace __console_printf

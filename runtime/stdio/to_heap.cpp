@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "format.hpp"
 
-namespace __console {
+namespace __console_printf {
 namespace {
 
 // Twice the block, or the rest dropped where the heap has no more.
@@ -32,4 +32,4 @@ int to_heap(char **s, const char *fmt, __builtin_va_list ap, bool fortify)
 	return -1;
 }
 
-} // namespace __console
+} // namespace __console_printf

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "format.hpp"
 
-namespace __console {
+namespace __console_printf {
 namespace {
 
 bool hand(sink &o)
@@ -24,4 +24,4 @@ int to_stream(FILE *f, const char *fmt, __builtin_va_list ap, bool fortify)
 	return o.failed ? -1 : r;
 }
 
-} // namespace __console
+} // namespace __console_printf

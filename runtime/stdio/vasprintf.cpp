@@ -3,5 +3,5 @@
 
 extern "C" int vasprintf(char **s, const char *fmt, __builtin_va_list ap)
 {
-	return __console::to_heap(s, fmt, ap, false);
+	return __console_printf::to_heap(s, fmt, ap, false);
 }

@@ -3,5 +3,5 @@
 
 extern "C" int vdprintf(int fd, const char *fmt, __builtin_va_list ap)
 {
-	return __console::to_fd(fd, fmt, ap, false);
+	return __console_printf::to_fd(fd, fmt, ap, false);
 }

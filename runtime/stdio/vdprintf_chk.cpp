@@ -3,5 +3,5 @@
 
 extern "C" int __vdprintf_chk(int fd, int flag, const char *fmt, __builtin_va_list ap)
 {
-	return __console::to_fd(fd, fmt, ap, flag > 0);
+	return __console_printf::to_fd(fd, fmt, ap, flag > 0);
 }

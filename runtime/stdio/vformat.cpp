@@ -11,7 +11,7 @@
 #define EINVAL 22
 #endif
 
-namespace __console {
+namespace __console_printf {
 namespace {
 
 // How an argument is passed, so that it is read as what it is.
@@ -62,6 +62,13 @@ int position(const char *&p)
 	return 0;
 }
 
+// A '*' at p, taken with its position "N$", or -1 for the next argument.
+int star(const char *&p)
+{
+	int n = position(++p);
+	return n ? n : -1;
+}
+
 // The conversion after its '%', up to and with its letter.
 const char *parse(const char *p, conv &c)
 {
@@ -74,22 +81,15 @@ const char *parse(const char *p, conv &c)
 		else if (*p != '\'' && *p != 'I')
 			break;
 	}
-	if (*p == '*') {
-		++p;
-		c.wat = position(p);
-		c.wat = c.wat ? c.wat : -1;
-	} else {
+	if (*p == '*')
+		c.wat = star(p);
+	else
 		c.sp.width = number(p);
-	}
 	if (*p == '.') {
-		++p;
-		if (*p == '*') {
-			++p;
-			c.pat = position(p);
-			c.pat = c.pat ? c.pat : -1;
-		} else {
+		if (*++p == '*')
+			c.pat = star(p);
+		else
 			c.sp.prec = number(p);
-		}
 	}
 	for (;; ++p) {
 		char l = *p;
@@ -124,9 +124,9 @@ cls kind_of(const conv &c)
 	}
 }
 
-arg take(args &a, cls k)
+// Into v: a union with a long double is passed in memory, as a return too.
+void take(args &a, cls k, arg &v)
 {
-	arg v;
 	switch (k) {
 	case c_long:
 		v.i = static_cast<u64>(__builtin_va_arg(a.ap, long));
@@ -146,22 +146,26 @@ arg take(args &a, cls k)
 	default:
 		v.i = static_cast<u64>(static_cast<long long>(__builtin_va_arg(a.ap, int)));
 	}
-	return v;
 }
 
-// The argument at position at (0: the next one).
-arg fetch(args &a, int at, cls k)
+// The argument at position at (0: the next one), into v.
+void fetch(args &a, int at, cls k, arg &v)
 {
 	if (!a.tab)
-		return take(a, k);
+		return take(a, k, v);
 	int i = at > 0 ? at : a.next + 1;
 	a.next = i;
-	if (i > a.n) {
-		arg z;
-		z.i = 0;
-		return z;
-	}
-	return a.tab[i - 1];
+	if (i > a.n)
+		v.i = 0;
+	else
+		v = a.tab[i - 1];
+}
+
+int fetch_int(args &a, int at)
+{
+	arg v;
+	fetch(a, at, c_int, v);
+	return static_cast<int>(v.i);
 }
 
 // Reads every argument that fmt's positions name, in order, into a.tab.
@@ -191,7 +195,7 @@ void gather(args &a, const char *fmt, cls *kinds)
 			note(c.at, k);
 	}
 	for (int i = 0; i < a.n; ++i)
-		a.tab[i] = take(a, kinds[i] ? kinds[i] : c_int);
+		take(a, kinds[i] ? kinds[i] : c_int, a.tab[i]);
 }
 
 // An integer conversion of v (its magnitude; neg: negative).
@@ -293,19 +297,22 @@ int vformat(sink &o, const char *fmt, __builtin_va_list ap, bool fortify)
 		p = parse(q + 1, c);
 		spec &sp = c.sp;
 		if (c.wat) {
-			int w = static_cast<int>(fetch(a, c.wat, c_int).i);
+			int w = fetch_int(a, c.wat);
 			sp.width = w < 0 ? -w : w;
 			sp.flags |= w < 0 ? left : 0;
 		}
 		if (c.pat) {
-			int pr = static_cast<int>(fetch(a, c.pat, c_int).i);
+			int pr = fetch_int(a, c.pat);
 			sp.prec = pr < 0 ? -1 : pr;
 		}
 		char cv = sp.conv;
 		if (cv == 'X' || cv == 'F' || cv == 'E' || cv == 'G' || cv == 'A')
 			sp.flags |= upper;
 		cls k = kind_of(c);
-		arg v = k ? fetch(a, c.at, k) : arg{};
+		arg v;
+		v.i = 0;
+		if (k)
+			fetch(a, c.at, k, v);
 		switch (cv) {
 		case 'd': case 'i': {
 			long long s = static_cast<long long>(v.i);
@@ -376,7 +383,7 @@ int vformat(sink &o, const char *fmt, __builtin_va_list ap, bool fortify)
 		}
 		case 'n':
 			if (fortify && writable(fmt))
-				__console_die("*** %n in writable segments detected ***\n");
+				__console_die("*** %n in writable segment detected ***\n");
 			store(v.p, c.len, o.total);
 			break;
 		case '%':
@@ -410,4 +417,4 @@ out:
 	return r;
 }
 
-} // namespace __console
+} // namespace __console_printf

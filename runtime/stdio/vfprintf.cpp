@@ -3,5 +3,5 @@
 
 extern "C" int vfprintf(FILE *f, const char *fmt, __builtin_va_list ap)
 {
-	return __console::to_stream(f, fmt, ap, false);
+	return __console_printf::to_stream(f, fmt, ap, false);
 }

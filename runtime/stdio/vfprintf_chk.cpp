@@ -3,5 +3,5 @@
 
 extern "C" int __vfprintf_chk(FILE *f, int flag, const char *fmt, __builtin_va_list ap)
 {
-	return __console::to_stream(f, fmt, ap, flag > 0);
+	return __console_printf::to_stream(f, fmt, ap, flag > 0);
 }

@@ -3,5 +3,5 @@
 
 extern "C" int vprintf(const char *fmt, __builtin_va_list ap)
 {
-	return __console::to_stream(stdout, fmt, ap, false);
+	return __console_printf::to_stream(stdout, fmt, ap, false);
 }

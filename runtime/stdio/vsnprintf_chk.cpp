@@ -5,5 +5,5 @@ extern "C" int __vsnprintf_chk(char *s, size_t n, int flag, size_t room, const c
 {
 	if (room < n)
 		__chk_fail();
-	return __console::to_buffer(s, n, fmt, ap, flag > 0, false);
+	return __console_printf::to_buffer(s, n, fmt, ap, flag > 0, false);
 }

@@ -5,5 +5,5 @@ extern "C" int __vsprintf_chk(char *s, int flag, size_t room, const char *fmt, _
 {
 	if (!room)
 		__chk_fail();
-	return __console::to_buffer(s, room, fmt, ap, flag > 0, true);
+	return __console_printf::to_buffer(s, room, fmt, ap, flag > 0, true);
 }

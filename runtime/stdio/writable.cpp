@@ -7,7 +7,7 @@
 
 extern "C" [[gnu::weak, gnu::visibility("hidden")]] const unsigned char __ehdr_start[];
 
-namespace __console {
+namespace __console_printf {
 
 bool writable(const void *p)
 {
@@ -27,4 +27,4 @@ bool writable(const void *p)
 	return true;
 }
 
-} // namespace __console
+} // namespace __console_printf

@@ -38,7 +38,7 @@ bool same(const char *a, const char *b, int n)
 	return !b[n];
 }
 
-char got[4096];
+char got[6000];
 
 #ifndef PRINTF_GLIBC
 template <class... T> void row(int line, const char *want, const char *fmt, T... v)

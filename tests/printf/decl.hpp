@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <errno.h>
 #include <unistd.h>
+#include <string.h>
 #else
 using size_t = decltype(sizeof 0);
 extern "C" {
@@ -20,11 +21,17 @@ int dprintf(int, const char *, ...);
 int sprintf(char *, const char *, ...);
 int snprintf(char *, size_t, const char *, ...);
 int asprintf(char **, const char *, ...);
-int __printf_chk(int, const char *, ...);
-int __sprintf_chk(char *, int, size_t, const char *, ...);
-int __snprintf_chk(char *, size_t, int, size_t, const char *, ...);
 void free(void *);
+char *strerror(int);
 int *__errno_location();
 }
 #define errno (*__errno_location())
 #endif
+
+// What _FORTIFY_SOURCE turns the calls into, declared by no header as such.
+extern "C" {
+int __printf_chk(int, const char *, ...);
+int __fprintf_chk(FILE *, int, const char *, ...);
+int __sprintf_chk(char *, int, size_t, const char *, ...);
+int __snprintf_chk(char *, size_t, int, size_t, const char *, ...);
+}
