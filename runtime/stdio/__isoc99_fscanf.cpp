@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+#include "scan.hpp"
+
+extern "C" int __isoc99_fscanf(FILE *f, const char *fmt, ...)
+{
+	__builtin_va_list ap;
+	__builtin_va_start(ap, fmt);
+	int n = __console_vfscan(f, fmt, ap);
+	__builtin_va_end(ap);
+	return n;
+}
