@@ -6,6 +6,8 @@
 
 using namespace __console;
 
+extern "C" bool __console_mktime(tm *tm, i64 *result);
+
 namespace {
 
 const char *const days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
@@ -219,7 +221,8 @@ template <class C> size_t run(C *s, size_t max, const C *format, const tm *tp)
 			break;
 		case 's': {
 			tm l = *tp;
-			value = mktime(&l);
+			i64 t;
+			value = __console_mktime(&l, &t) ? t : -1;
 			digits = 1;
 			break;
 		}

@@ -9,13 +9,15 @@
 
 using namespace __console;
 
-extern "C" time_t mktime(tm *tm)
+// The search in 64 bits whatever time_t is, as strftime's %s has it: false
+// where the result does not fit.
+extern "C" bool __console_mktime(tm *tm, i64 *result)
 {
 	tzset();
 	i64 local;
 	if (!__console_seconds(tm, &local)) {
 		*__errno_location() = eoverflow;
-		return -1;
+		return false;
 	}
 	// The offsets in force a day either side.
 	__console_zone before = __console_zone_at(local - 86400), after = __console_zone_at(local + 86400);
@@ -37,7 +39,7 @@ extern "C" time_t mktime(tm *tm)
 		// the kind asked for.
 		if (tm->tm_isdst >= 0 && (za.isdst != 0) == (tm->tm_isdst != 0)) {
 			*__errno_location() = eoverflow;
-			return -1;
+			return false;
 		}
 		t = tb;
 		got = zb;
@@ -61,17 +63,29 @@ extern "C" time_t mktime(tm *tm)
 		}
 		t = local - other;
 	}
+	__console_zone fin = __console_zone_at(t);
+	::tm utc, out;
+	if (!__console_breakdown(t, 0, &utc) || !__console_breakdown(t, fin.off, &out)) {
+		*__errno_location() = eoverflow;
+		return false;
+	}
+	out.tm_isdst = fin.isdst;
+	out.tm_zone = fin.abbr;
+	*tm = out;
+	*result = t;
+	return true;
+}
+
+extern "C" time_t mktime(tm *tm)
+{
+	::tm copy = *tm;
+	i64 t;
+	if (!__console_mktime(&copy, &t))
+		return -1;
 	if (time_t(t) != t) {
 		*__errno_location() = eoverflow;
 		return -1;
 	}
-	__console_zone fin = __console_zone_at(t);
-	::tm utc;
-	if (!__console_breakdown(t, 0, &utc) || !__console_breakdown(t, fin.off, tm)) {
-		*__errno_location() = eoverflow;
-		return -1;
-	}
-	tm->tm_isdst = fin.isdst;
-	tm->tm_zone = fin.abbr;
+	*tm = copy;
 	return static_cast<time_t>(t);
 }

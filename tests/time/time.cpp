@@ -180,10 +180,8 @@ void strftime_section()
 		put(ctime_r(&c, b));
 	}
 	put("difftime: ");
-	num(static_cast<long long>(difftime(5, 7)));
-	put(" ");
-	num(static_cast<long long>(difftime(-2147483647 - 1, 2147483647)));
-	put("\n");
+	put(difftime(5, 7) == -2.0 ? "-2" : "?");
+	put(difftime(-2147483647 - 1, 2147483647) == -4294967295.0 ? " -4294967295\n" : " ?\n");
 }
 
 // Times around the transitions of the US and Australian rules, and a few

@@ -4,6 +4,9 @@
 // The canary is global.
 #pragma once
 
+// The start-up keeps the auxiliary vector, where the vDSO is found.
+#define CONSOLE_AUXV
+
 #include "sys.hpp"
 
 // A static link keeps general-dynamic TLS calls here (armel's libraries):

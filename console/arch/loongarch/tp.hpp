@@ -3,6 +3,9 @@
 // itself. The canary is global.
 #pragma once
 
+// The start-up keeps the auxiliary vector, where the vDSO is found.
+#define CONSOLE_AUXV
+
 namespace console::tp {
 
 constexpr bool above = true;

@@ -5,6 +5,9 @@
 // canary is global.
 #pragma once
 
+// The start-up keeps the auxiliary vector, where the vDSO is found.
+#define CONSOLE_AUXV
+
 #include "sys.hpp"
 
 // A static link keeps general-dynamic TLS calls here: the runtime has

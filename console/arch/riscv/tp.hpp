@@ -3,6 +3,9 @@
 // The canary is global.
 #pragma once
 
+// The start-up keeps the auxiliary vector, where the vDSO is found.
+#define CONSOLE_AUXV
+
 // A static link keeps general-dynamic TLS calls here: the runtime has
 // __tls_get_addr, and the start-up keeps the block for it. dtv_bias: the
 // offsets' bias in the GOT (glibc's TLS_DTV_OFFSET).

@@ -4,6 +4,9 @@
 // ends; its first word points to itself, its word at 0x28 is the canary.
 #pragma once
 
+// The start-up keeps the auxiliary vector, where the vDSO is found.
+#define CONSOLE_AUXV
+
 // A static link keeps general-dynamic TLS calls here, through
 // __tls_get_offset (tls_get_offset.S): the start-up keeps the block for it.
 #define CONSOLE_TLS_GET_ADDR

@@ -4,6 +4,9 @@
 // word at 0x28 is the canary.
 #pragma once
 
+// The start-up keeps the auxiliary vector, where the vDSO is found.
+#define CONSOLE_AUXV
+
 namespace console::tp {
 
 constexpr bool above = false;

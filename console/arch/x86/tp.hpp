@@ -6,6 +6,9 @@
 // set_thread_area, then loads that entry's selector into %gs.
 #pragma once
 
+// The start-up keeps the auxiliary vector, where the vDSO is found.
+#define CONSOLE_AUXV
+
 #include "sys.hpp"
 
 namespace console::tp {
