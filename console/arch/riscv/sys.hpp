@@ -40,8 +40,6 @@ enum : long { tcgets = 0x5401, e_overflow = 75 };
 enum : long { nr_clock_gettime = __riscv_xlen == 32 ? 403 : 113 };
 enum : long { nr_clock_getres = __riscv_xlen == 32 ? 406 : 114 };
 enum : long { nr_clock_nanosleep = __riscv_xlen == 32 ? 407 : 115 };
-enum : long {
-enum : long { nr_openat = 56, nr_close = 57 };
 enum : long { map_anonymous = 0x20, madv_dontneed = 4 };
 enum : long { map_shift = __riscv_xlen == 32 ? 12 : 0 };
 
