@@ -112,6 +112,34 @@ void codeset()
 	std::wcout << L"|" << std::wcout.good() << std::endl;
 }
 
+// A wide file stream in the environment's locale, through its codecvt: what
+// it writes, byte by byte, and what it reads back.
+void widefile(const char *path)
+{
+	std::locale l("");
+	{
+		std::wofstream out;
+		out.imbue(l);
+		out.open(path);
+		out << L"a\xe9\x20ac\x10348z\n";
+		out.close();
+		std::cout << "written " << !out.fail() << '\n';
+	}
+	std::ifstream bytes(path, std::ios::binary);
+	for (char c; bytes.get(c);)
+		std::cout << std::hex << (static_cast<unsigned>(c) & 0xff) << ' ';
+	std::cout << std::dec << '\n';
+	std::wifstream in;
+	in.imbue(l);
+	in.open(path);
+	std::wstring w;
+	std::getline(in, w);
+	std::cout << w.size() << ':';
+	for (wchar_t c : w)
+		std::cout << ' ' << std::hex << static_cast<unsigned long>(c);
+	std::cout << std::dec << ' ' << in.good() << '\n';
+}
+
 void files(const char *path)
 {
 	{
@@ -261,6 +289,10 @@ int main(int argc, char **argv)
 {
 	if (argc == 3 && !std::strcmp(argv[1], "files")) {
 		files(argv[2]);
+		return 0;
+	}
+	if (argc == 3 && !std::strcmp(argv[1], "widefile")) {
+		widefile(argv[2]);
 		return 0;
 	}
 	for (const named &c : cases)
