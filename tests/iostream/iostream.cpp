@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <cwchar>
 #include <fstream>
 #include <iomanip>
@@ -211,6 +212,36 @@ void environment()
 	std::cout << static_cast<long>(r) << '\n';
 }
 
+// The environment's locale's facets, whose data the runtime gives libstdc++
+// item by item: money, numbers, dates and times in both widths, messages.
+void facets()
+{
+	std::locale l("");
+	std::cout.imbue(l);
+	std::cout << std::showbase << std::put_money(123456) << '|' << std::put_money("-12", true)
+		  << std::noshowbase << '\n';
+	const auto &money = std::use_facet<std::moneypunct<char>>(l);
+	const auto &number = std::use_facet<std::numpunct<wchar_t>>(l);
+	std::cout << '[' << money.curr_symbol() << "] " << money.frac_digits() << ' '
+		  << static_cast<int>(money.pos_format().field[0]) << static_cast<int>(money.neg_format().field[3])
+		  << ' ' << static_cast<char>(number.decimal_point()) << number.grouping().size()
+		  << number.truename().size() << '\n';
+	std::tm t{};
+	std::istringstream in("Tuesday 3 March 2026 10:20:30");
+	in >> std::get_time(&t, "%A %d %B %Y %H:%M:%S");
+	std::cout << !in.fail() << ' ' << t.tm_wday << ' ' << t.tm_mon << ' ' << t.tm_year << ' '
+		  << t.tm_hour << '\n';
+	std::cout << std::put_time(&t, "%c|%x|%X|%r|%a %b") << '\n';
+	std::wistringstream win(L"Wed Apr 1 PM");
+	win.imbue(l);
+	std::tm w{};
+	win >> std::get_time(&w, L"%a %b %d %p");
+	std::cout << !win.fail() << ' ' << w.tm_wday << ' ' << w.tm_mon << ' ' << w.tm_mday << '\n';
+	const auto &messages = std::use_facet<std::messages<char>>(l);
+	auto catalog = messages.open("domain", l);
+	std::cout << (catalog < 0 ? "no catalog" : messages.get(catalog, 0, 0, "message")) << '\n';
+}
+
 void unknown()
 {
 	try {
@@ -280,7 +311,7 @@ const named cases[] = {
 	{"integers", integers},	       {"doubles", doubles},	  {"strings", strings},
 	{"streams", streams},	       {"interleaved", interleaved}, {"input", input},
 	{"wide", wide},		       {"stringstreams", stringstreams}, {"environment", environment},
-	{"unknown", unknown},	       {"numbers", numbers},	  {"classes", classes}, {"codeset", codeset},
+	{"unknown", unknown},	       {"numbers", numbers},	  {"classes", classes}, {"codeset", codeset}, {"facets", facets},
 };
 
 } // namespace
