@@ -37,9 +37,11 @@ enum : long { o_excl = 0x80, o_trunc = 0x200, o_append = 0x400, o_cloexec = 0x80
 // isatty's request, and the errno of a value past its C type.
 enum : long { tcgets = 0x5401, e_overflow = 75 };
 // RV32 has only the 64-bit time calls, which glibc's time_t there matches.
-enum : long { nr_clock_gettime = __riscv_xlen == 32 ? 403 : 113 };
-enum : long { nr_clock_getres = __riscv_xlen == 32 ? 406 : 114 };
-enum : long { nr_clock_nanosleep = __riscv_xlen == 32 ? 407 : 115 };
+enum : long {
+	nr_clock_gettime = __riscv_xlen == 32 ? 403 : 113,
+	nr_clock_getres = __riscv_xlen == 32 ? 406 : 114,
+	nr_clock_nanosleep = __riscv_xlen == 32 ? 407 : 115
+};
 enum : long { map_anonymous = 0x20, madv_dontneed = 4 };
 enum : long { map_shift = __riscv_xlen == 32 ? 12 : 0 };
 
