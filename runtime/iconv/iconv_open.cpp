@@ -14,22 +14,6 @@ __console::conversion __console_conversions[3][3] = {
 
 namespace {
 
-// name as glibc compares codesets: letters lowered, digits, no punctuation,
-// and any "//" suffix (//TRANSLIT) left out.
-bool same(const char *name, const char *normal)
-{
-	for (; *name && !(name[0] == '/' && name[1] == '/'); ++name) {
-		char c = *name;
-		if (c >= 'A' && c <= 'Z')
-			c = static_cast<char>(c + 32);
-		else if (!(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9'))
-			continue;
-		if (c != *normal++)
-			return false;
-	}
-	return !*normal;
-}
-
 struct named {
 	const char *name;
 	codeset set;
@@ -46,7 +30,7 @@ int find(const char *name)
 	if (!*name || (name[0] == '/' && name[1] == '/'))
 		return utf8() ? utf_8 : ascii;
 	for (const named &n : names)
-		if (same(name, n.name))
+		if (__console_codeset_is(name, n.name))
 			return n.set;
 	return -1;
 }

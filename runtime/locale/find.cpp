@@ -9,21 +9,6 @@ namespace {
 // names a locale as it was asked for.
 char spelt[4][24];
 
-bool is_utf8(const char *codeset)
-{
-	const char *want = "utf8";
-	for (const char *p = codeset; *p; ++p) {
-		char c = *p;
-		if (c >= 'A' && c <= 'Z')
-			c = static_cast<char>(c + 32);
-		else if (!(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9'))
-			continue;
-		if (c != *want++)
-			return false;
-	}
-	return *want == 0;
-}
-
 const char *keep(const char *name)
 {
 	size_t n = strlen(name);
@@ -47,7 +32,7 @@ __locale_data *__console_locale_find(const char *name, const char **canonical)
 		*canonical = "C";
 		return &__console_c_data;
 	}
-	if (name[0] == 'C' && name[1] == '.' && is_utf8(name + 2)) {
+	if (name[0] == 'C' && name[1] == '.' && __console_codeset_is(name + 2, "utf8")) {
 		*canonical = keep(name);
 		return &__console_utf8_data;
 	}

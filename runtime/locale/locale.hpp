@@ -45,6 +45,9 @@ __locale_data *__console_locale_find(const char *name, const char **canonical);
 int __console_locale_set(locale_t l, int mask, const char *name);
 // The name that "" stands for in category, from the environment.
 const char *__console_locale_env(int category);
+// name is the codeset normal names, as glibc compares codesets ("UTF-8"
+// is "utf8").
+bool __console_codeset_is(const char *name, const char *normal);
 // A category's name ("LC_CTYPE"), or null for one that does not exist.
 const char *__console_category_name(int category);
 
