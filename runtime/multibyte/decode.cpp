@@ -43,9 +43,6 @@ size_t __console_mb_decode(unsigned *wc, const unsigned char *s, size_t n, __con
 			return refuse(st);
 		v = v << 6 | (c & 0x3f);
 		--want;
-		// Overlong, or a surrogate, as soon as its bytes so far say so.
-		if (v < least[len] >> 6 * want || (len == 3 && want == 1 && (v & 0x3e0) == 0x360))
-			return refuse(st);
 	}
 	if (want) {
 		st->count = want | len << 8;
@@ -53,6 +50,10 @@ size_t __console_mb_decode(unsigned *wc, const unsigned char *s, size_t n, __con
 		return mb_partial;
 	}
 	st->count = 0;
+	// An overlong form or a surrogate is refused whole, as glibc does: at
+	// its last byte.
+	if (v < least[len] || (v >= 0xd800 && v < 0xe000))
+		return refuse(st);
 	*wc = v;
 	return v ? used : 0;
 }
