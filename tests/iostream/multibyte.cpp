@@ -98,7 +98,14 @@ void convert(const char *to, const char *from, const char *in, std::size_t n)
 	long r = static_cast<long>(iconv(cd, &i, &left, &o, &room));
 	std::printf("iconv %s<-%s: %ld %zu %d%d%d ", to, from, r, left, errno == EILSEQ, errno == EINVAL,
 		    errno == E2BIG);
-	bytes(out, static_cast<std::size_t>(o - out));
+	if (std::strcmp(to, "WCHAR_T"))
+		bytes(out, static_cast<std::size_t>(o - out));
+	// wchar_t's in the machine's byte order: their values.
+	for (char *p = out; !std::strcmp(to, "WCHAR_T") && p < o; p += sizeof(wchar_t)) {
+		wchar_t w;
+		std::memcpy(&w, p, sizeof w);
+		std::printf("%lx ", static_cast<unsigned long>(w));
+	}
 	std::printf("\n");
 	iconv_close(cd);
 }
