@@ -198,6 +198,10 @@ void environment()
 	std::cout << l.name() << ' ' << std::setlocale(LC_ALL, "") << '\n';
 	std::cout.imbue(l);
 	std::cout << 1234567 << ' ' << 1.5 << '\n';
+	// The C library's global locale set by name, composite where it is.
+	std::setlocale(LC_ALL, "C");
+	std::locale::global(l);
+	std::cout << std::setlocale(LC_CTYPE, nullptr) << ' ' << std::setlocale(LC_NUMERIC, nullptr) << '\n';
 	// Bytes as the locale's codeset reads them.
 	const char *e = "\xc3\xa9";
 	wchar_t wc = 0;
