@@ -93,6 +93,18 @@ void input()
 	std::cout << word << ' ' << (std::cin >> word ? "more" : "end") << ' ' << std::cin.eof() << '\n';
 }
 
+// Unsynchronised: the streams' own buffers on the descriptors, and wide
+// output through the locale's codecvt rather than stdio.
+void unsynced()
+{
+	std::ios::sync_with_stdio(false);
+	std::string line;
+	std::getline(std::cin, line);
+	std::cout << '[' << line << "] " << 2.5 << std::endl;
+	std::cerr << "to err\n";
+	std::wcout << L"wide " << 7 << std::endl;
+}
+
 void wide()
 {
 	std::wcout << L"wide " << 42 << L' ' << 2.5 << L' ' << std::setw(5) << L"w" << L'|'
@@ -315,7 +327,7 @@ const named cases[] = {
 	{"integers", integers},	       {"doubles", doubles},	  {"strings", strings},
 	{"streams", streams},	       {"interleaved", interleaved}, {"input", input},
 	{"wide", wide},		       {"stringstreams", stringstreams}, {"environment", environment},
-	{"unknown", unknown},	       {"numbers", numbers},	  {"classes", classes}, {"codeset", codeset}, {"facets", facets},
+	{"unknown", unknown},	       {"numbers", numbers},	  {"classes", classes}, {"codeset", codeset}, {"facets", facets}, {"unsynced", unsynced},
 };
 
 } // namespace
