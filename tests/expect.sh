@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Runs a program once per line of a table, under the
 # emulator if given, and compares its status, standard output and standard
-# error. A line: ARGS|STATUS|STDOUT|STDERR, the last two as printf formats;
+# error. A line: ARGS|STATUS|STDOUT|STDERR[|STDIN], all but the first two as
+# printf formats, standard input /dev/null where there is no STDIN;
 # a status above 128 is death by that signal less 128, !STATUS any other,
 # and STDOUT * any output. qemu-user's own line
 # on a guest's death by signal is not the program's and is left out.
@@ -13,10 +14,16 @@ shift 2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failed=0
-while IFS='|' read -r args want out err; do
+while IFS='|' read -r args want out err in; do
 	case $args in '#'*) continue ;; esac
+	src=/dev/null
+	if [ -n "$in" ]; then
+		# shellcheck disable=SC2059
+		printf "$in" >"$tmp/in"
+		src=$tmp/in
+	fi
 	# shellcheck disable=SC2086
-	(exec "$@" "$prog" $args) </dev/null >"$tmp/out" 2>"$tmp/err.raw"
+	(exec "$@" "$prog" $args) <"$src" >"$tmp/out" 2>"$tmp/err.raw"
 	st=$?
 	grep -v '^qemu: uncaught target signal' "$tmp/err.raw" >"$tmp/err"
 	# shellcheck disable=SC2059

@@ -8,7 +8,8 @@
 # built and with -ffreestanding; the runtime's cases (tests/outside/runtime.cpp)
 # with their output, status and stderr; a C program, in a project of C
 # alone, its line from the heap; where the ABI has the toolchain's C++
-# run-time, the exceptions table (tests/exceptions.txt), and a program built
+# run-time, the exceptions table (tests/exceptions.txt), the streams' table
+# (tests/iostream/iostream.txt, built through CMake), and a program built
 # without exceptions and RTTI that links no unwinder; and that the debug
 # information and section table are there; and, built with Debian's hardening flags for
 # the ABI (dpkg-buildflags) before and after the module's, the C++ program,
@@ -72,6 +73,12 @@ check() {
 		cmp -s "$tmp/out" "$src/tests/cxx.out" && test "$st" = 7 ||
 			fail "$1: C++ program, -fno-exceptions -fno-rtti: status $st"
 		! readelf -sW "$1/plain" | grep -q ' _Unwind_' || fail "$1/plain: an unwinder"
+		# The streams, where CMake built them.
+		if [ -x "$1/iostream" ]; then
+			(cd "$tmp" && IOSTREAM_PROGRAM="$1/iostream" IOSTREAM_EMULATOR="$emu" sh "$src/tests/expect.sh" \
+				"$src/tests/iostream/iostream.txt" "$src/tests/iostream/env.sh" sh) >"$tmp/expect" ||
+				fail "$1: iostream: $(grep -v '^ok' "$tmp/expect")"
+		fi
 	fi
 	st=0
 	# shellcheck disable=SC2086

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT
+#include "ctype/ctype.hpp"
+
+// c (a byte or EOF) is of class print in the thread's locale: its bit, as glibc gives it.
+extern "C" int isprint(int c)
+{
+	return __console::ctype_is(c, __console::is_print, __console_locale);
+}

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT
+#include "ctype/ctype.hpp"
+
+// wc is of class graph: its bit where it is ASCII, as glibc gives it.
+extern "C" int iswgraph(unsigned wc)
+{
+	return __console::wide_is(wc, __console::is_graph);
+}

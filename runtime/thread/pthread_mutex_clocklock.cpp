@@ -1,0 +1,6 @@
+// SPDX-License-Identifier: MIT
+// There is one thread: a lock is always free, at once.
+extern "C" int pthread_mutex_clocklock(void *, int, const void *)
+{
+	return 0;
+}

@@ -1,0 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Nothing to give back.
+extern "C" int pthread_rwlock_destroy(void *)
+{
+	return 0;
+}

@@ -1,0 +1,6 @@
+// SPDX-License-Identifier: MIT
+// There is one thread: a lock is always free, at once.
+extern "C" int pthread_rwlock_timedrdlock(void *, const void *)
+{
+	return 0;
+}

@@ -1,0 +1,6 @@
+// SPDX-License-Identifier: MIT
+// There is one thread: a lock is always free.
+extern "C" int pthread_rwlock_tryrdlock(void *)
+{
+	return 0;
+}
