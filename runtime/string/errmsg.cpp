@@ -15,7 +15,8 @@ struct message {
 	const char *text;
 };
 
-const message messages[] = {
+// Read at compile time alone, into the packed table below.
+constexpr message messages[] = {
 	{0, "Success"},
 #ifdef CONSOLE_ERRNO_NAMES
 	{EPERM, "Operation not permitted"},
@@ -152,12 +153,48 @@ const message messages[] = {
 #endif
 };
 
+constexpr unsigned count = sizeof messages / sizeof *messages;
+
+constexpr unsigned bytes()
+{
+	unsigned n = 0;
+	for (const message &m : messages)
+		for (const char *p = m.text;; ++p, ++n)
+			if (!*p)
+				break;
+	return n + count;
+}
+
+// The codes, each text's offset and the texts end to end: a sixth of the
+// bytes of a pointer a message on 64-bit ABIs, and printf's %m links it.
+struct packed {
+	unsigned short code[count], at[count];
+	char text[bytes()];
+};
+
+constexpr packed pack()
+{
+	packed t{};
+	unsigned o = 0;
+	for (unsigned i = 0; i < count; ++i) {
+		t.code[i] = static_cast<unsigned short>(messages[i].code);
+		t.at[i] = static_cast<unsigned short>(o);
+		const char *p = messages[i].text;
+		while ((t.text[o++] = *p++))
+			;
+	}
+	return t;
+}
+
+constexpr packed table = pack();
+static_assert(bytes() < 65536);
+
 } // namespace
 
 extern "C" const char *__console_errmsg(int e)
 {
-	for (const message &m : messages)
-		if (m.code == e)
-			return m.text;
+	for (unsigned i = 0; i < count; ++i)
+		if (table.code[i] == e)
+			return table.text + table.at[i];
 	return nullptr;
 }
