@@ -218,6 +218,18 @@ inline void backward(unsigned char *p, const unsigned char *q, size_t n)
 		p[n] = q[n];
 }
 
+// Forwards where the destination is below the source, else backwards, so
+// that overlapping bytes are read before they are written.
+inline void move(void *d, const void *s, size_t n)
+{
+	auto *p = static_cast<unsigned char *>(d);
+	auto *q = static_cast<const unsigned char *>(s);
+	if (p < q)
+		forward(p, q, n);
+	else if (p != q)
+		backward(p, q, n);
+}
+
 inline void memset(unsigned char *p, int c, size_t n)
 {
 	auto b = static_cast<unsigned char>(c);

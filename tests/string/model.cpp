@@ -52,7 +52,7 @@ struct fns {
 
 } // namespace
 
-#if 0
+#if defined(__x86_64__) || defined(__i386__)
 #define VARIANT(v)                                                                   \
 	extern "C" void *__console_memmove_##v(void *, const void *, size_t);        \
 	extern "C" void *__console_memset_##v(void *, int, size_t);                  \
@@ -427,12 +427,13 @@ int main()
 	x = arena_map();
 	y = arena_map();
 	all(public_fns);
-#if 0
+#if defined(__x86_64__) || defined(__i386__)
 	unsigned cpu = __console_x86_cpu();
 	size_t rep = __console_x86_rep;
 	// Each variant with the large copies and fills by rep movsb and
 	// rep stosb, and without.
-	for (size_t r : {size_t(0), ~size_t(0)}) {
+	const size_t reps[] = {0, ~size_t(0)};
+	for (size_t r : reps) {
 		__console_x86_rep = r;
 #ifdef __i386__
 		all(word_fns);

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// The variant for this processor, chosen at the first call.
+#include "x86.hpp"
+
+namespace {
+
+char * first(const char *, int);
+char * (*chosen)(const char *, int) = first;
+
+char * first(const char *s, int c)
+{
+	chosen = __console::pick(CONSOLE_X86_WORD(strchr), __console_strchr_sse2, __console_strchr_avx2);
+	return chosen(s, c);
+}
+
+} // namespace
+
+extern "C" char * strchr(const char *s, int c)
+{
+	return chosen(s, c);
+}

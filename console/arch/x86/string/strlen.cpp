@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// The variant for this processor, chosen at the first call.
+#include "x86.hpp"
+
+namespace {
+
+size_t first(const char *);
+size_t (*chosen)(const char *) = first;
+
+size_t first(const char *s)
+{
+	chosen = __console::pick(CONSOLE_X86_WORD(strlen), __console_strlen_sse2, __console_strlen_avx2);
+	return chosen(s);
+}
+
+} // namespace
+
+extern "C" size_t strlen(const char *s)
+{
+	return chosen(s);
+}

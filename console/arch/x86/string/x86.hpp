@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// What the x86 string functions share: the processor's vector units, from
+// how many bytes rep movsb and rep stosb take a copy or fill, each variant
+// by name, and the choice among them that each function makes at its first
+// call (its own pointer, which then leads to the variant straight away).
+#pragma once
+
+using size_t = decltype(sizeof 0);
+
+extern "C" {
+// Bits: 1 SSE2, 2 AVX2 (and the system saves its registers), 4 ERMS, 8 FSRM.
+unsigned __console_x86_cpu();
+// Copies and fills of this many bytes and more go to rep movsb and rep stosb.
+extern size_t __console_x86_rep;
+}
+
+#define CONSOLE_X86_VARIANT(v)                                                        \
+	extern "C" {                                                                  \
+	void *__console_memmove_##v(void *, const void *, size_t);                    \
+	void *__console_memset_##v(void *, int, size_t);                              \
+	int __console_memcmp_##v(const void *, const void *, size_t);                 \
+	void *__console_memchr_##v(const void *, int, size_t);                        \
+	size_t __console_strlen_##v(const char *);                                    \
+	char *__console_strchr_##v(const char *, int);                                \
+	int __console_strcmp_##v(const char *, const char *);                         \
+	int __console_strncmp_##v(const char *, const char *, size_t);                \
+	}
+CONSOLE_X86_VARIANT(sse2)
+CONSOLE_X86_VARIANT(avx2)
+#ifdef __i386__
+CONSOLE_X86_VARIANT(word)
+// Where a processor has no SSE2, the functions a word at a time.
+#define CONSOLE_X86_WORD(f) __console_##f##_word
+#else
+#define CONSOLE_X86_WORD(f) __console_##f##_sse2
+#endif
+
+namespace __console {
+namespace {
+
+// Of a function's variants, the one for this processor.
+template <class F> F pick(F word, F sse2, F avx2)
+{
+	unsigned cpu = __console_x86_cpu();
+	return cpu & 2 ? avx2 : cpu & 1 ? sse2 : word;
+}
+
+// The copy of n bytes by rep movsb where n is large enough for it.
+inline bool rep_copy(void *d, const void *s, size_t n)
+{
+	if (n < __console_x86_rep)
+		return false;
+	asm volatile("rep movsb" : "+D"(d), "+S"(s), "+c"(n) : : "memory");
+	return true;
+}
+
+inline bool rep_set(void *d, int c, size_t n)
+{
+	if (n < __console_x86_rep)
+		return false;
+	asm volatile("rep stosb" : "+D"(d), "+c"(n) : "a"(c) : "memory");
+	return true;
+}
+
+} // namespace
+} // namespace __console

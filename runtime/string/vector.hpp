@@ -1,0 +1,407 @@
+// SPDX-License-Identifier: MIT
+// The memory and string functions a vector at a time, over a family's
+// vector unit V (console/arch/<family>/string/): V::v of V::size bytes,
+// aligned and unaligned loads and stores, splat, same (lanes equal: all
+// ones), min (unsigned, per lane), bxor, mask (a bit per lane of a vector
+// of same's, lane 0 lowest), V::half for the sizes below V::size where it
+// is wider than 16 bytes, and copy_bulk and set_bulk, which take a large
+// copy or fill where the processor has a faster way, or say no. Strings are
+// read in aligned vectors, which never cross a page, or unaligned where the
+// page's end is further than a vector away. Little-endian alone.
+#pragma once
+
+#include "string/word.hpp"
+
+namespace __console {
+namespace {
+
+using u16 = unsigned short;
+using u32 = unsigned int;
+using u64 = unsigned long long;
+constexpr uptr page = 4096;	// the smallest page of any ABI that has vectors here
+
+template <class T> inline T get(const void *p)
+{
+	T v;
+	__builtin_memcpy(&v, p, sizeof v);
+	return v;
+}
+
+template <class T> inline void put(void *p, T v)
+{
+	__builtin_memcpy(p, &v, sizeof v);
+}
+
+// The difference of the first bytes that differ between x and y, from p and q.
+template <class T> inline int differ(T x, T y, const unsigned char *p, const unsigned char *q)
+{
+	size_t i = static_cast<size_t>(__builtin_ctzll(x ^ y)) / 8;
+	return p[i] - q[i];
+}
+
+template <class V> struct vec {
+	using v = typename V::v;
+	static constexpr size_t w = V::size;
+
+	static unsigned eq(v a, v b)
+	{
+		return V::mask(V::same(a, b));
+	}
+
+	static unsigned zeros(v a)
+	{
+		return eq(a, V::splat(0));
+	}
+
+	// Lanes where a's string ends or differs from b's.
+	static unsigned ends(v a, v b)
+	{
+		return zeros(V::min(a, V::same(a, b)));
+	}
+
+	// The first byte from s on that t turns to zero (t: a vector's lanes
+	// to zero where they are what is looked for).
+	template <class T> static const unsigned char *scan(const unsigned char *s, T t)
+	{
+		uptr k = bits(s) & (w - 1);
+		const unsigned char *p = s - k;
+		if (unsigned m = zeros(t(V::load(p))) >> k)
+			return s + __builtin_ctz(m);
+		for (p += w; bits(p) & (4 * w - 1); p += w)
+			if (unsigned m = zeros(t(V::load(p))))
+				return p + __builtin_ctz(m);
+		// Four vectors at a time, aligned to the four: they share a page.
+		for (;; p += 4 * w) {
+			v a = V::min(t(V::load(p)), t(V::load(p + w)));
+			v b = V::min(t(V::load(p + 2 * w)), t(V::load(p + 3 * w)));
+			if (zeros(V::min(a, b)))
+				for (;; p += w)
+					if (unsigned m = zeros(t(V::load(p))))
+						return p + __builtin_ctz(m);
+		}
+	}
+
+	static size_t strlen(const char *s)
+	{
+		auto *p = reinterpret_cast<const unsigned char *>(s);
+		return static_cast<size_t>(scan(p, [](v a) { return a; }) - p);
+	}
+
+	// Zero or c: min(a ^ c, a) is zero in both lanes and only in them.
+	static char *strchr(const char *s, int c)
+	{
+		v cc = V::splat(c);
+		auto *p = scan(reinterpret_cast<const unsigned char *>(s), [cc](v a) { return V::min(V::bxor(a, cc), a); });
+		return *p == static_cast<unsigned char>(c) ? reinterpret_cast<char *>(const_cast<unsigned char *>(p)) : nullptr;
+	}
+
+	static void *memchr(const void *s, int c, size_t n)
+	{
+		if (!n)
+			return nullptr;
+		v cc = V::splat(c);
+		auto *p = reinterpret_cast<const unsigned char *>(bits(s) & ~(w - 1));
+		size_t k = bits(s) & (w - 1);
+		n = n + k < n ? ~size_t(0) : n + k;	// counted from p
+		auto hit = [&](unsigned m) -> void * {
+			size_t i = static_cast<size_t>(__builtin_ctz(m));
+			return i < n ? const_cast<unsigned char *>(p + i) : nullptr;
+		};
+		if (unsigned m = eq(V::load(p), cc) >> k << k)
+			return hit(m);
+		// Single vectors to a block's boundary, then blocks of four while
+		// all four hold bytes to look at, then single vectors again.
+		for (;;) {
+			if (n <= w)
+				return nullptr;
+			p += w;
+			n -= w;
+			if (!(bits(p) & (4 * w - 1)))
+				break;
+			if (unsigned m = eq(V::load(p), cc))
+				return hit(m);
+		}
+		for (; n > 4 * w; p += 4 * w, n -= 4 * w) {
+			v a = V::min(V::bxor(V::load(p), cc), V::bxor(V::load(p + w), cc));
+			v b = V::min(V::bxor(V::load(p + 2 * w), cc), V::bxor(V::load(p + 3 * w), cc));
+			if (zeros(V::min(a, b)))
+				break;
+		}
+		for (;; p += w, n -= w) {
+			if (unsigned m = eq(V::load(p), cc))
+				return hit(m);
+			if (n <= w)
+				return nullptr;
+		}
+	}
+
+	// strcmp where bounded is false, else strncmp's first n bytes.
+	template <bool bounded> static int strcmp(const char *a, const char *b, size_t n)
+	{
+		auto *p = reinterpret_cast<const unsigned char *>(a);
+		auto *q = reinterpret_cast<const unsigned char *>(b);
+		if (bounded && !n)
+			return 0;
+		auto found = [&](unsigned m) {
+			size_t i = static_cast<size_t>(__builtin_ctz(m));
+			return bounded && i >= n ? 0 : p[i] - q[i];
+		};
+		if (!((bits(p) ^ bits(q)) & (w - 1))) {
+			// Both aligned down alike: no read crosses a page.
+			size_t k = bits(p) & (w - 1);
+			p -= k;
+			q -= k;
+			n = n + k < n ? ~size_t(0) : n + k;
+			unsigned m = ends(V::load(p), V::load(q)) >> k << k;
+			for (;;) {
+				if (m)
+					return found(m);
+				if (bounded && n <= w)
+					return 0;
+				p += w;
+				q += w;
+				n -= w;
+				m = ends(V::load(p), V::load(q));
+			}
+		}
+		for (;;) {
+			uptr gp = page - (bits(p) & (page - 1)), gq = page - (bits(q) & (page - 1));
+			if (gp < w || gq < w) {
+				// A byte at a time until the nearer page's end.
+				for (uptr g = gp < gq ? gp : gq; g; --g, ++p, ++q, --n) {
+					if (bounded && !n)
+						return 0;
+					if (*p != *q || !*p)
+						return *p - *q;
+				}
+				if (bounded && !n)
+					return 0;
+				continue;
+			}
+			if (unsigned m = ends(V::loadu(p), V::loadu(q)))
+				return found(m);
+			if (bounded && n <= w)
+				return 0;
+			p += w;
+			q += w;
+			n -= w;
+		}
+	}
+
+	static int memcmp(const void *a, const void *b, size_t n)
+	{
+		auto *p = static_cast<const unsigned char *>(a);
+		auto *q = static_cast<const unsigned char *>(b);
+		if (n < w) {
+			if constexpr (w > 16)
+				if (n >= 16)
+					return vec<typename V::half>::memcmp(a, b, n);
+			return small_cmp(p, q, n);
+		}
+		constexpr unsigned all = w == 32 ? ~0u : (1u << w) - 1;
+		auto found = [&](const unsigned char *r, const unsigned char *s, unsigned m) {
+			size_t i = static_cast<size_t>(__builtin_ctz(~m & all));
+			return r[i] - s[i];
+		};
+		for (; n >= 4 * w; n -= 4 * w, p += 4 * w, q += 4 * w) {
+			v x = V::same(V::loadu(p), V::loadu(q));
+			v y = V::same(V::loadu(p + w), V::loadu(q + w));
+			v z = V::same(V::loadu(p + 2 * w), V::loadu(q + 2 * w));
+			v t = V::same(V::loadu(p + 3 * w), V::loadu(q + 3 * w));
+			if (V::mask(V::min(V::min(x, y), V::min(z, t))) != all)
+				break;
+		}
+		for (; n >= w; n -= w, p += w, q += w)
+			if (unsigned m = eq(V::loadu(p), V::loadu(q)); m != all)
+				return found(p, q, m);
+		// The last vector again, ending where the buffers end.
+		if (n) {
+			p += n - w;
+			q += n - w;
+			if (unsigned m = eq(V::loadu(p), V::loadu(q)); m != all)
+				return found(p, q, m);
+		}
+		return 0;
+	}
+
+	static int small_cmp(const unsigned char *p, const unsigned char *q, size_t n)
+	{
+		if (n >= 8) {
+			u64 x = get<u64>(p), y = get<u64>(q);
+			if (x != y)
+				return differ(x, y, p, q);
+			x = get<u64>(p + n - 8);
+			y = get<u64>(q + n - 8);
+			return x != y ? differ(x, y, p + n - 8, q + n - 8) : 0;
+		}
+		if (n >= 4) {
+			u32 x = get<u32>(p), y = get<u32>(q);
+			if (x != y)
+				return differ<u64>(x, y, p, q);
+			x = get<u32>(p + n - 4);
+			y = get<u32>(q + n - 4);
+			return x != y ? differ<u64>(x, y, p + n - 4, q + n - 4) : 0;
+		}
+		for (; n; --n, ++p, ++q)
+			if (*p != *q)
+				return *p - *q;
+		return 0;
+	}
+
+	static void *memset(void *d, int c, size_t n)
+	{
+		auto *p = static_cast<unsigned char *>(d);
+		if (n < w) {
+			if constexpr (w > 16)
+				if (n >= 16)
+					return vec<typename V::half>::memset(d, c, n);
+			u64 x = 0x0101010101010101ull * static_cast<unsigned char>(c);
+			if (n >= 8) {
+				put(p, x);
+				put(p + n - 8, x);
+			} else if (n >= 4) {
+				put(p, static_cast<u32>(x));
+				put(p + n - 4, static_cast<u32>(x));
+			} else if (n) {
+				p[0] = p[n / 2] = p[n - 1] = static_cast<unsigned char>(c);
+			}
+			return d;
+		}
+		v x = V::splat(c);
+		unsigned char *end = p + n;
+		if (n <= 2 * w) {
+			V::storeu(p, x);
+			V::storeu(end - w, x);
+			return d;
+		}
+		if (n <= 4 * w) {
+			V::storeu(p, x);
+			V::storeu(p + w, x);
+			V::storeu(end - 2 * w, x);
+			V::storeu(end - w, x);
+			return d;
+		}
+		if (V::set_bulk(p, c, n))
+			return d;
+		V::storeu(p, x);
+		auto *r = reinterpret_cast<unsigned char *>((bits(p) + w) & ~(w - 1));
+		for (; r + 4 * w <= end; r += 4 * w) {
+			V::store(r, x);
+			V::store(r + w, x);
+			V::store(r + 2 * w, x);
+			V::store(r + 3 * w, x);
+		}
+		V::storeu(end - 4 * w, x);
+		V::storeu(end - 3 * w, x);
+		V::storeu(end - 2 * w, x);
+		V::storeu(end - w, x);
+		return d;
+	}
+
+	// memmove, and memcpy: what is read before what is written where they
+	// overlap, or kept aside.
+	static void *memmove(void *d, const void *s, size_t n)
+	{
+		auto *p = static_cast<unsigned char *>(d);
+		auto *q = static_cast<const unsigned char *>(s);
+		if (n <= w) {
+			if constexpr (w > 16)
+				if (n > 16)
+					return vec<typename V::half>::memmove(d, s, n);
+			if (n >= 8) {
+				u64 x = get<u64>(q), y = get<u64>(q + n - 8);
+				put(p, x);
+				put(p + n - 8, y);
+			} else if (n >= 4) {
+				u32 x = get<u32>(q), y = get<u32>(q + n - 4);
+				put(p, x);
+				put(p + n - 4, y);
+			} else if (n >= 2) {
+				u16 x = get<u16>(q), y = get<u16>(q + n - 2);
+				put(p, x);
+				put(p + n - 2, y);
+			} else if (n) {
+				*p = *q;
+			}
+			return d;
+		}
+		if (n <= 2 * w) {
+			v x = V::loadu(q), y = V::loadu(q + n - w);
+			V::storeu(p, x);
+			V::storeu(p + n - w, y);
+			return d;
+		}
+		if (n <= 4 * w) {
+			v x0 = V::loadu(q), x1 = V::loadu(q + w);
+			v y0 = V::loadu(q + n - 2 * w), y1 = V::loadu(q + n - w);
+			V::storeu(p, x0);
+			V::storeu(p + w, x1);
+			V::storeu(p + n - 2 * w, y0);
+			V::storeu(p + n - w, y1);
+			return d;
+		}
+		if (n <= 8 * w) {
+			v x0 = V::loadu(q), x1 = V::loadu(q + w), x2 = V::loadu(q + 2 * w), x3 = V::loadu(q + 3 * w);
+			const unsigned char *t = q + n - 4 * w;
+			v y0 = V::loadu(t), y1 = V::loadu(t + w), y2 = V::loadu(t + 2 * w), y3 = V::loadu(t + 3 * w);
+			unsigned char *u = p + n - 4 * w;
+			V::storeu(p, x0);
+			V::storeu(p + w, x1);
+			V::storeu(p + 2 * w, x2);
+			V::storeu(p + 3 * w, x3);
+			V::storeu(u, y0);
+			V::storeu(u + w, y1);
+			V::storeu(u + 2 * w, y2);
+			V::storeu(u + 3 * w, y3);
+			return d;
+		}
+		bool apart = bits(p) - bits(q) >= n && bits(q) - bits(p) >= n;
+		if (apart && V::copy_bulk(p, q, n))
+			return d;
+		if (bits(p) - bits(q) >= n) {
+			// Forwards: the first vector and the last four kept aside, the
+			// destination's vectors aligned between them.
+			v head = V::loadu(q);
+			const unsigned char *t = q + n - 4 * w;
+			v y0 = V::loadu(t), y1 = V::loadu(t + w), y2 = V::loadu(t + 2 * w), y3 = V::loadu(t + 3 * w);
+			unsigned char *end = p + n;
+			auto *r = reinterpret_cast<unsigned char *>((bits(p) + w) & ~(w - 1));
+			const unsigned char *s2 = q + (r - p);
+			for (; r + 4 * w <= end; r += 4 * w, s2 += 4 * w) {
+				v x0 = V::loadu(s2), x1 = V::loadu(s2 + w), x2 = V::loadu(s2 + 2 * w), x3 = V::loadu(s2 + 3 * w);
+				V::store(r, x0);
+				V::store(r + w, x1);
+				V::store(r + 2 * w, x2);
+				V::store(r + 3 * w, x3);
+			}
+			V::storeu(end - 4 * w, y0);
+			V::storeu(end - 3 * w, y1);
+			V::storeu(end - 2 * w, y2);
+			V::storeu(end - w, y3);
+			V::storeu(p, head);
+			return d;
+		}
+		// Backwards, the mirror image.
+		v tail = V::loadu(q + n - w);
+		v x0 = V::loadu(q), x1 = V::loadu(q + w), x2 = V::loadu(q + 2 * w), x3 = V::loadu(q + 3 * w);
+		auto *r = reinterpret_cast<unsigned char *>(bits(p + n) & ~(w - 1));
+		for (; r > p + 4 * w;) {
+			r -= 4 * w;
+			const unsigned char *s2 = q + (r - p);
+			v y0 = V::loadu(s2), y1 = V::loadu(s2 + w), y2 = V::loadu(s2 + 2 * w), y3 = V::loadu(s2 + 3 * w);
+			V::store(r, y0);
+			V::store(r + w, y1);
+			V::store(r + 2 * w, y2);
+			V::store(r + 3 * w, y3);
+		}
+		V::storeu(p, x0);
+		V::storeu(p + w, x1);
+		V::storeu(p + 2 * w, x2);
+		V::storeu(p + 3 * w, x3);
+		V::storeu(p + n - w, tail);
+		return d;
+	}
+};
+
+} // namespace
+} // namespace __console
