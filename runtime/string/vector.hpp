@@ -2,7 +2,8 @@
 // The memory and string functions a vector at a time, over a family's
 // vector unit V (console/arch/<family>/string/): V::v of V::size bytes,
 // aligned and unaligned loads and stores, splat, same (lanes equal: all
-// ones), min (unsigned, per lane), bxor, mask (a bit per lane of a vector
+// ones), min (unsigned, per lane), bxor, bor, reg (its argument, in a
+// register: loaded once where it is used twice), mask (a bit per lane of a vector
 // of same's, lane 0 lowest), V::half for the sizes below V::size where it
 // is wider than 16 bytes, and copy_bulk and set_bulk, which take a large
 // copy or fill where the processor has a faster way, or say no. Strings are
@@ -53,10 +54,15 @@ template <class V> struct vec {
 		return eq(a, V::splat(0));
 	}
 
-	// Lanes where a's string ends or differs from b's.
+	// Zero in the lanes where a's string ends or differs from b's.
+	static v end_or_differ(v a, v b)
+	{
+		return V::min(a, V::same(a, b));
+	}
+
 	static unsigned ends(v a, v b)
 	{
-		return zeros(V::min(a, V::same(a, b)));
+		return zeros(end_or_differ(a, b));
 	}
 
 	// The first byte from s on that t turns to zero (t: a vector's lanes
@@ -121,11 +127,15 @@ template <class V> struct vec {
 			if (unsigned m = eq(V::load(p), cc))
 				return hit(m);
 		}
-		for (; n > 4 * w; p += 4 * w, n -= 4 * w) {
-			v a = V::min(V::bxor(V::load(p), cc), V::bxor(V::load(p + w), cc));
-			v b = V::min(V::bxor(V::load(p + 2 * w), cc), V::bxor(V::load(p + 3 * w), cc));
-			if (zeros(V::min(a, b)))
-				break;
+		if (n > 4 * w) {
+			const unsigned char *last = p + n - 4 * w;
+			for (; p < last; p += 4 * w) {
+				v a = V::bor(V::same(V::load(p), cc), V::same(V::load(p + w), cc));
+				v b = V::bor(V::same(V::load(p + 2 * w), cc), V::same(V::load(p + 3 * w), cc));
+				if (V::mask(V::bor(a, b)))
+					break;
+			}
+			n = static_cast<size_t>(last + 4 * w - p);
 		}
 		for (;; p += w, n -= w) {
 			if (unsigned m = eq(V::load(p), cc))
@@ -140,6 +150,7 @@ template <class V> struct vec {
 	{
 		auto *p = reinterpret_cast<const unsigned char *>(a);
 		auto *q = reinterpret_cast<const unsigned char *>(b);
+		const unsigned char *start = p;
 		if (bounded && !n)
 			return 0;
 		auto found = [&](unsigned m) {
@@ -152,23 +163,32 @@ template <class V> struct vec {
 			p -= k;
 			q -= k;
 			n = n + k < n ? ~size_t(0) : n + k;
-			unsigned m = ends(V::load(p), V::load(q)) >> k << k;
-			for (;;) {
-				if (m)
-					return found(m);
-				if (bounded && n <= w)
-					return 0;
-				p += w;
-				q += w;
-				n -= w;
-				m = ends(V::load(p), V::load(q));
-			}
+			if (unsigned m = ends(V::load(p), V::load(q)) >> k << k)
+				return found(m);
+			if (bounded && n <= w)
+				return 0;
+			p += w;
+			q += w;
+			n -= w;
 		}
 		for (;;) {
 			uptr gp = page - (bits(p) & (page - 1)), gq = page - (bits(q) & (page - 1));
 			if (gp < w || gq < w) {
-				// A byte at a time until the nearer page's end.
-				for (uptr g = gp < gq ? gp : gq; g; --g, ++p, ++q, --n) {
+				// Up to the nearer page's end, by the vectors that end
+				// there, where the bytes before are ones already compared.
+				uptr g = gp < gq ? gp : gq, k = w - g;
+				if (static_cast<size_t>(p - start) >= k) {
+					if (unsigned m = ends(V::loadu(p - k), V::loadu(q - k)) >> k)
+						return found(m);
+					if (bounded && n <= g)
+						return 0;
+					p += g;
+					q += g;
+					n -= g;
+					continue;
+				}
+				// Else a byte at a time.
+				for (; g; --g, ++p, ++q, --n) {
 					if (bounded && !n)
 						return 0;
 					if (*p != *q || !*p)
@@ -185,6 +205,19 @@ template <class V> struct vec {
 			p += w;
 			q += w;
 			n -= w;
+			// Then four vectors at a time while both have them before a
+			// page's end; where they end or differ, one of the four says where.
+			for (uptr g = (gp < gq ? gp : gq) - w; g >= 4 * w && (!bounded || n > 4 * w);
+				g -= 4 * w, p += 4 * w, q += 4 * w, n -= 4 * w) {
+				v x = V::min(end_or_differ(V::reg(V::loadu(p)), V::loadu(q)),
+					end_or_differ(V::reg(V::loadu(p + w)), V::loadu(q + w)));
+				v y = V::min(end_or_differ(V::reg(V::loadu(p + 2 * w)), V::loadu(q + 2 * w)),
+					end_or_differ(V::reg(V::loadu(p + 3 * w)), V::loadu(q + 3 * w)));
+				if (zeros(V::min(x, y)))
+					for (;; p += w, q += w, n -= w)
+						if (unsigned m = ends(V::loadu(p), V::loadu(q)))
+							return found(m);
+			}
 		}
 	}
 

@@ -44,6 +44,15 @@ struct avx2 {
 	{
 		return _mm256_xor_si256(a, b);
 	}
+	static v bor(v a, v b)
+	{
+		return _mm256_or_si256(a, b);
+	}
+	static v reg(v a)
+	{
+		asm("" : "+x"(a));
+		return a;
+	}
 	static unsigned mask(v a)
 	{
 		return static_cast<unsigned>(_mm256_movemask_epi8(a));

@@ -44,6 +44,15 @@ struct sse2 {
 	{
 		return _mm_xor_si128(a, b);
 	}
+	static v bor(v a, v b)
+	{
+		return _mm_or_si128(a, b);
+	}
+	static v reg(v a)
+	{
+		asm("" : "+x"(a));
+		return a;
+	}
 	static unsigned mask(v a)
 	{
 		return static_cast<unsigned>(_mm_movemask_epi8(a));
