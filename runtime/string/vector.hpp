@@ -3,8 +3,9 @@
 // vector unit V (console/arch/<family>/string/): V::v of V::size bytes,
 // aligned and unaligned loads and stores, splat, same (lanes equal: all
 // ones), min (unsigned, per lane), bxor, bor, reg (its argument, in a
-// register: loaded once where it is used twice), mask (a bit per lane of a vector
-// of same's, lane 0 lowest), V::half for the sizes below V::size where it
+// register: loaded once where it is used twice), mask (V::lane_bits bits
+// per lane of a vector of same's, lane 0 lowest, as a V::mask_t; V::all
+// where every lane is set), V::half for the sizes below V::size where it
 // is wider than 16 bytes, and copy_bulk and set_bulk, which take a large
 // copy or fill where the processor has a faster way, or say no. Strings are
 // read in aligned vectors, which never cross a page, or unaligned where the
@@ -44,12 +45,22 @@ template <class V> struct vec {
 	using v = typename V::v;
 	static constexpr size_t w = V::size;
 
-	static unsigned eq(v a, v b)
+	using mask = typename V::mask_t;
+
+	// The first lane whose bits mask m has.
+	static size_t lane(mask m)
+	{
+		if constexpr (sizeof(mask) > 4)
+			return static_cast<size_t>(__builtin_ctzll(m)) / V::lane_bits;
+		return static_cast<size_t>(__builtin_ctz(m)) / V::lane_bits;
+	}
+
+	static mask eq(v a, v b)
 	{
 		return V::mask(V::same(a, b));
 	}
 
-	static unsigned zeros(v a)
+	static mask zeros(v a)
 	{
 		return eq(a, V::splat(0));
 	}
@@ -60,7 +71,7 @@ template <class V> struct vec {
 		return V::min(a, V::same(a, b));
 	}
 
-	static unsigned ends(v a, v b)
+	static mask ends(v a, v b)
 	{
 		return zeros(end_or_differ(a, b));
 	}
@@ -71,19 +82,19 @@ template <class V> struct vec {
 	{
 		uptr k = bits(s) & (w - 1);
 		const unsigned char *p = s - k;
-		if (unsigned m = zeros(t(V::load(p))) >> k)
-			return s + __builtin_ctz(m);
+		if (mask m = zeros(t(V::load(p))) >> k * V::lane_bits)
+			return s + lane(m);
 		for (p += w; bits(p) & (4 * w - 1); p += w)
-			if (unsigned m = zeros(t(V::load(p))))
-				return p + __builtin_ctz(m);
+			if (mask m = zeros(t(V::load(p))))
+				return p + lane(m);
 		// Four vectors at a time, aligned to the four: they share a page.
 		for (;; p += 4 * w) {
 			v a = V::min(t(V::load(p)), t(V::load(p + w)));
 			v b = V::min(t(V::load(p + 2 * w)), t(V::load(p + 3 * w)));
 			if (zeros(V::min(a, b)))
 				for (;; p += w)
-					if (unsigned m = zeros(t(V::load(p))))
-						return p + __builtin_ctz(m);
+					if (mask m = zeros(t(V::load(p))))
+						return p + lane(m);
 		}
 	}
 
@@ -109,11 +120,11 @@ template <class V> struct vec {
 		auto *p = reinterpret_cast<const unsigned char *>(bits(s) & ~(w - 1));
 		size_t k = bits(s) & (w - 1);
 		n = n + k < n ? ~size_t(0) : n + k;	// counted from p
-		auto hit = [&](unsigned m) -> void * {
-			size_t i = static_cast<size_t>(__builtin_ctz(m));
+		auto hit = [&](mask m) -> void * {
+			size_t i = lane(m);
 			return i < n ? const_cast<unsigned char *>(p + i) : nullptr;
 		};
-		if (unsigned m = eq(V::load(p), cc) >> k << k)
+		if (mask m = eq(V::load(p), cc) >> k * V::lane_bits << k * V::lane_bits)
 			return hit(m);
 		// Single vectors to a block's boundary, then blocks of four while
 		// all four hold bytes to look at, then single vectors again.
@@ -124,7 +135,7 @@ template <class V> struct vec {
 			n -= w;
 			if (!(bits(p) & (4 * w - 1)))
 				break;
-			if (unsigned m = eq(V::load(p), cc))
+			if (mask m = eq(V::load(p), cc))
 				return hit(m);
 		}
 		if (n > 4 * w) {
@@ -138,7 +149,7 @@ template <class V> struct vec {
 			n = static_cast<size_t>(last + 4 * w - p);
 		}
 		for (;; p += w, n -= w) {
-			if (unsigned m = eq(V::load(p), cc))
+			if (mask m = eq(V::load(p), cc))
 				return hit(m);
 			if (n <= w)
 				return nullptr;
@@ -153,8 +164,8 @@ template <class V> struct vec {
 		const unsigned char *start = p;
 		if (bounded && !n)
 			return 0;
-		auto found = [&](unsigned m) {
-			size_t i = static_cast<size_t>(__builtin_ctz(m));
+		auto found = [&](mask m) {
+			size_t i = lane(m);
 			return bounded && i >= n ? 0 : p[i] - q[i];
 		};
 		if (!((bits(p) ^ bits(q)) & (w - 1))) {
@@ -163,7 +174,7 @@ template <class V> struct vec {
 			p -= k;
 			q -= k;
 			n = n + k < n ? ~size_t(0) : n + k;
-			if (unsigned m = ends(V::load(p), V::load(q)) >> k << k)
+			if (mask m = ends(V::load(p), V::load(q)) >> k * V::lane_bits << k * V::lane_bits)
 				return found(m);
 			if (bounded && n <= w)
 				return 0;
@@ -178,7 +189,7 @@ template <class V> struct vec {
 				// there, where the bytes before are ones already compared.
 				uptr g = gp < gq ? gp : gq, k = w - g;
 				if (static_cast<size_t>(p - start) >= k) {
-					if (unsigned m = ends(V::loadu(p - k), V::loadu(q - k)) >> k)
+					if (mask m = ends(V::loadu(p - k), V::loadu(q - k)) >> k * V::lane_bits)
 						return found(m);
 					if (bounded && n <= g)
 						return 0;
@@ -198,7 +209,7 @@ template <class V> struct vec {
 					return 0;
 				continue;
 			}
-			if (unsigned m = ends(V::loadu(p), V::loadu(q)))
+			if (mask m = ends(V::loadu(p), V::loadu(q)))
 				return found(m);
 			if (bounded && n <= w)
 				return 0;
@@ -215,7 +226,7 @@ template <class V> struct vec {
 					end_or_differ(V::reg(V::loadu(p + 3 * w)), V::loadu(q + 3 * w)));
 				if (zeros(V::min(x, y)))
 					for (;; p += w, q += w, n -= w)
-						if (unsigned m = ends(V::loadu(p), V::loadu(q)))
+						if (mask m = ends(V::loadu(p), V::loadu(q)))
 							return found(m);
 			}
 		}
@@ -231,9 +242,9 @@ template <class V> struct vec {
 					return vec<typename V::half>::memcmp(a, b, n);
 			return small_cmp(p, q, n);
 		}
-		constexpr unsigned all = w == 32 ? ~0u : (1u << w) - 1;
-		auto found = [&](const unsigned char *r, const unsigned char *s, unsigned m) {
-			size_t i = static_cast<size_t>(__builtin_ctz(~m & all));
+		constexpr mask all = V::all;
+		auto found = [&](const unsigned char *r, const unsigned char *s, mask m) {
+			size_t i = lane(~m & all);
 			return r[i] - s[i];
 		};
 		for (; n >= 4 * w; n -= 4 * w, p += 4 * w, q += 4 * w) {
@@ -245,13 +256,13 @@ template <class V> struct vec {
 				break;
 		}
 		for (; n >= w; n -= w, p += w, q += w)
-			if (unsigned m = eq(V::loadu(p), V::loadu(q)); m != all)
+			if (mask m = eq(V::loadu(p), V::loadu(q)); m != all)
 				return found(p, q, m);
 		// The last vector again, ending where the buffers end.
 		if (n) {
 			p += n - w;
 			q += n - w;
-			if (unsigned m = eq(V::loadu(p), V::loadu(q)); m != all)
+			if (mask m = eq(V::loadu(p), V::loadu(q)); m != all)
 				return found(p, q, m);
 		}
 		return 0;

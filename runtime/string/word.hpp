@@ -250,5 +250,40 @@ inline void memset(unsigned char *p, int c, size_t n)
 		*p++ = b;
 }
 
+// The functions as string/vector.hpp's vec has them, for a family that
+// takes one or the other.
+struct words {
+	static void *memmove(void *d, const void *s, size_t n)
+	{
+		move(d, s, n);
+		return d;
+	}
+	static void *memset(void *d, int c, size_t n)
+	{
+		__console::memset(static_cast<unsigned char *>(d), c, n);
+		return d;
+	}
+	static int memcmp(const void *a, const void *b, size_t n)
+	{
+		return __console::memcmp(a, b, n);
+	}
+	static void *memchr(const void *s, int c, size_t n)
+	{
+		return __console::memchr(s, c, n);
+	}
+	static size_t strlen(const char *s)
+	{
+		return __console::strlen(s);
+	}
+	static char *strchr(const char *s, int c)
+	{
+		return __console::strchr(s, c);
+	}
+	template <bool bounded> static int strcmp(const char *a, const char *b, size_t n)
+	{
+		return __console::strcmp<bounded>(a, b, n);
+	}
+};
+
 } // namespace
 } // namespace __console

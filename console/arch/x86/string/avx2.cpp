@@ -12,6 +12,9 @@ struct avx2 {
 	using v = __m256i;
 	using half = sse2;
 	static constexpr size_t size = 32;
+	using mask_t = unsigned;
+	static constexpr int lane_bits = 1;
+	static constexpr mask_t all = 0xffffffff;
 	static v load(const void *p)
 	{
 		return _mm256_load_si256(static_cast<const v *>(p));

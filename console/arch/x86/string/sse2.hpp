@@ -12,6 +12,9 @@ namespace {
 struct sse2 {
 	using v = __m128i;
 	static constexpr size_t size = 16;
+	using mask_t = unsigned;
+	static constexpr int lane_bits = 1;
+	static constexpr mask_t all = 0xffff;
 	static v load(const void *p)
 	{
 		return _mm_load_si128(static_cast<const v *>(p));
