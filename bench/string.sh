@@ -3,12 +3,13 @@
 # The string functions' benchmark for both x86 ABIs: bench/string.c on the
 # runtime ("ours", built by the default and i386 presets), on glibc and on
 # musl, each linked statically (the i386 musl Debian's, unpacked here, not
-# installed), each run once on an otherwise idle processor; then a table of
+# installed), each run in turn on one processor; then a table of
 # each function's cycles per call on ours and its ratio to each peer's
 # (below 1: ours is faster).
-#   bench/string.sh
+#   bench/string.sh [ROUNDS]
 set -eu
 cd "$(dirname "$0")/.."
+rounds=${1:-5}
 out=build/bench/string
 mkdir -p "$out"
 for p in default i386; do
@@ -29,18 +30,32 @@ gcc $m -O2 -static -nostdinc -nostdlib -isystem "$root/usr/include/i386-linux-mu
 	-isystem "$(gcc -print-file-name=include)" \
 	"$ml/crt1.o" "$ml/crti.o" "$src" "$ml/libc.a" -lgcc "$ml/crtn.o" -o "$out/i386-musl"
 
+# Each program ROUNDS times, in turn, on one processor; each figure the
+# least of its rounds.
+least() {
+	awk '{ k = $1 " " $2 " " $3; if (!(k in v) || $4 < v[k]) v[k] = $4; if (!(k in o)) o[k] = n++ }
+		END { for (k in v) print o[k], k, v[k] }' "$@" | sort -n | cut -d ' ' -f 2-
+}
+cpu=$(($(nproc) - 1))
 for abi in x86_64 i386; do
 	pre=default
 	[ $abi = x86_64 ] || pre=i386
-	"build/$pre/bench/string-bench" 2>"$out/$abi-ours"
-	"$out/$abi-glibc" 2>"$out/$abi-glibc.txt"
-	"$out/$abi-musl" 2>"$out/$abi-musl.txt"
+	cp "build/$pre/bench/string-bench" "$out/$abi-ours"
+	for r in $(seq "$rounds"); do
+		for lib in ours glibc musl; do
+			taskset -c "$cpu" "$out/$abi-$lib" 2>"$out/$abi-$lib.$r"
+		done
+	done
+	for lib in ours glibc musl; do
+		least "$out/$abi-$lib".[0-9]* >"$out/$abi-$lib.txt"
+		rm "$out/$abi-$lib".[0-9]*
+	done
 	echo
 	echo "$abi: cycles per call on ours, and ours / glibc, ours / musl"
 	echo
 	echo "| function | aligned | 8 | 64 | 512 | 4096 | 1 MiB |"
 	echo "|---|---|---|---|---|---|---|"
-	paste -d ' ' "$out/$abi-ours" "$out/$abi-glibc.txt" "$out/$abi-musl.txt" | awk '
+	paste -d ' ' "$out/$abi-ours.txt" "$out/$abi-glibc.txt" "$out/$abi-musl.txt" | awk '
 		{
 			key = $1 " " $3
 			if (!(key in seen)) { seen[key] = 1; order[++n] = key }

@@ -182,7 +182,7 @@ template <class V> struct vec {
 			q += w;
 			n -= w;
 		}
-		for (;;) {
+		for (int singles = 3;;) {
 			uptr gp = page - (bits(p) & (page - 1)), gq = page - (bits(q) & (page - 1));
 			if (gp < w || gq < w) {
 				// Up to the nearer page's end, by the vectors that end
@@ -216,8 +216,13 @@ template <class V> struct vec {
 			p += w;
 			q += w;
 			n -= w;
-			// Then four vectors at a time while both have them before a
-			// page's end; where they end or differ, one of the four says where.
+			// Short strings end in the first few vectors; then four vectors
+			// at a time while both have them before a page's end: where
+			// they end or differ, one of the four says where.
+			if (singles > 0) {
+				--singles;
+				continue;
+			}
 			for (uptr g = (gp < gq ? gp : gq) - w; g >= 4 * w && (!bounded || n > 4 * w);
 				g -= 4 * w, p += 4 * w, q += 4 * w, n -= 4 * w) {
 				v x = V::min(end_or_differ(V::reg(V::loadu(p)), V::loadu(q)),
