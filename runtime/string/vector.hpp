@@ -223,16 +223,22 @@ template <class V> struct vec {
 				--singles;
 				continue;
 			}
-			for (uptr g = (gp < gq ? gp : gq) - w; g >= 4 * w && (!bounded || n > 4 * w);
+			// Bytes past strncmp's n may be read where the page has them.
+			for (uptr g = (gp < gq ? gp : gq) - w; g >= 4 * w;
 				g -= 4 * w, p += 4 * w, q += 4 * w, n -= 4 * w) {
 				v x = V::min(end_or_differ(V::reg(V::loadu(p)), V::loadu(q)),
 					end_or_differ(V::reg(V::loadu(p + w)), V::loadu(q + w)));
 				v y = V::min(end_or_differ(V::reg(V::loadu(p + 2 * w)), V::loadu(q + 2 * w)),
 					end_or_differ(V::reg(V::loadu(p + 3 * w)), V::loadu(q + 3 * w)));
 				if (zeros(V::min(x, y)))
-					for (;; p += w, q += w, n -= w)
+					for (;; p += w, q += w, n -= w) {
 						if (mask m = ends(V::loadu(p), V::loadu(q)))
 							return found(m);
+						if (bounded && n <= w)
+							return 0;
+					}
+				if (bounded && n <= 4 * w)
+					return 0;
 			}
 		}
 	}

@@ -68,10 +68,11 @@ struct fns {
 		__console_strcmp_##v, __console_strncmp_##v};
 VARIANT(sse2)
 VARIANT(avx2)
+VARIANT(avx512bw)
 #ifdef __i386__
 VARIANT(word)
 #endif
-// What the processor has (bits: SSE2, AVX2), and from how many bytes a
+// What the processor has (bits: 1 SSE2, 2 AVX2, 16 AVX-512 BW), and from how many bytes a
 // copy or fill is left to rep movsb and rep stosb.
 extern "C" unsigned __console_x86_cpu();
 extern "C" size_t __console_x86_rep;
@@ -442,6 +443,8 @@ int main()
 			all(sse2_fns);
 		if (cpu & 2)
 			all(avx2_fns);
+		if (cpu & 16)
+			all(avx512bw_fns);
 	}
 	__console_x86_rep = rep;
 #endif

@@ -1,78 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The functions thirty-two bytes at a time, where the processor has AVX2
 // (this file alone is built for it).
-#include <immintrin.h>
-
-#include "sse2.hpp"
-
-namespace __console {
-namespace {
-
-struct avx2 {
-	using v = __m256i;
-	using half = sse2;
-	static constexpr size_t size = 32;
-	using mask_t = unsigned;
-	static constexpr int lane_bits = 1;
-	static constexpr mask_t all = 0xffffffff;
-	static v load(const void *p)
-	{
-		return _mm256_load_si256(static_cast<const v *>(p));
-	}
-	static v loadu(const void *p)
-	{
-		return _mm256_loadu_si256(static_cast<const v *>(p));
-	}
-	static void store(void *p, v x)
-	{
-		_mm256_store_si256(static_cast<v *>(p), x);
-	}
-	static void storeu(void *p, v x)
-	{
-		_mm256_storeu_si256(static_cast<v *>(p), x);
-	}
-	static v splat(int c)
-	{
-		return _mm256_set1_epi8(static_cast<char>(c));
-	}
-	static v same(v a, v b)
-	{
-		return _mm256_cmpeq_epi8(a, b);
-	}
-	static v min(v a, v b)
-	{
-		return _mm256_min_epu8(a, b);
-	}
-	static v bxor(v a, v b)
-	{
-		return _mm256_xor_si256(a, b);
-	}
-	static v bor(v a, v b)
-	{
-		return _mm256_or_si256(a, b);
-	}
-	static v reg(v a)
-	{
-		asm("" : "+x"(a));
-		return a;
-	}
-	static unsigned mask(v a)
-	{
-		return static_cast<unsigned>(_mm256_movemask_epi8(a));
-	}
-	static bool copy_bulk(void *d, const void *s, size_t n)
-	{
-		return rep_copy(d, s, n);
-	}
-	static bool set_bulk(void *d, int c, size_t n)
-	{
-		return rep_set(d, c, n);
-	}
-};
-
-} // namespace
-} // namespace __console
-
+#include "avx2.hpp"
 #include "variants.hpp"
 
 CONSOLE_X86_DEFINE(avx2)

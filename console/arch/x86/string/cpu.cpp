@@ -27,11 +27,14 @@ unsigned __console_x86_cpu()
 		f |= 1;
 	// AVX's registers are usable where the system saves them (XCR0's SSE
 	// and AVX state), which OSXSAVE says XGETBV can tell.
-	bool ymm = false;
+	// AVX-512's too, with its mask registers and the upper halves and
+	// upper sixteen of its vector registers.
+	bool ymm = false, zmm = false;
 	if ((r[2] & 1u << 27) && (r[2] & 1u << 28)) {
 		unsigned lo, hi;
 		asm("xgetbv" : "=a"(lo), "=d"(hi) : "c"(0));
 		ymm = (lo & 6) == 6;
+		zmm = (lo & 0xe6) == 0xe6;
 	}
 	if (top >= 7) {
 		cpuid(7, r);
@@ -41,6 +44,9 @@ unsigned __console_x86_cpu()
 			f |= 4;
 		if (r[3] & 1u << 4)
 			f |= 8;
+		// F and BW.
+		if (zmm && (r[1] & 1u << 16) && (r[1] & 1u << 30))
+			f |= 16;
 	}
 	// As glibc does: rep movsb for copies from 2 KiB on where it is fast.
 	if (f & 4)

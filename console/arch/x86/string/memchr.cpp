@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The variant for this processor, chosen at the first call.
+// The variant for this processor, chosen at the first call: AVX2's where
+// there is AVX-512 too, which, its compares made masks and back, is no
+// faster here.
 #include "x86.hpp"
 
 namespace {
@@ -9,7 +11,8 @@ void * (*chosen)(const void *, int, size_t) = first;
 
 void * first(const void *s, int c, size_t n)
 {
-	chosen = __console::pick(CONSOLE_X86_WORD(memchr), __console_memchr_sse2, __console_memchr_avx2);
+	chosen = __console::pick(CONSOLE_X86_WORD(memchr), __console_memchr_sse2, __console_memchr_avx2,
+		__console_memchr_avx2);
 	return chosen(s, c, n);
 }
 

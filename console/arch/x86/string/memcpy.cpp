@@ -9,7 +9,8 @@ void * (*chosen)(void *, const void *, size_t) = first;
 
 void * first(void *d, const void *s, size_t n)
 {
-	chosen = __console::pick(CONSOLE_X86_WORD(memmove), __console_memmove_sse2, __console_memmove_avx2);
+	chosen = __console::pick(CONSOLE_X86_WORD(memmove), __console_memmove_sse2, __console_memmove_avx2,
+		__console_memmove_avx512bw);
 	return chosen(d, s, n);
 }
 

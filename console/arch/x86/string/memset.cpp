@@ -9,7 +9,8 @@ void * (*chosen)(void *, int, size_t) = first;
 
 void * first(void *d, int c, size_t n)
 {
-	chosen = __console::pick(CONSOLE_X86_WORD(memset), __console_memset_sse2, __console_memset_avx2);
+	chosen = __console::pick(CONSOLE_X86_WORD(memset), __console_memset_sse2, __console_memset_avx2,
+		__console_memset_avx512bw);
 	return chosen(d, c, n);
 }
 

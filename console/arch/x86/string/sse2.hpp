@@ -56,7 +56,7 @@ struct sse2 {
 		asm("" : "+x"(a));
 		return a;
 	}
-	static unsigned mask(v a)
+	static mask_t mask(v a)
 	{
 		return static_cast<unsigned>(_mm_movemask_epi8(a));
 	}

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The variant for this processor, chosen at the first call.
+// The variant for this processor, chosen at the first call: AVX2's where
+// there is AVX-512 too, which, its compares made masks and back, is no
+// faster here.
 #include "x86.hpp"
 
 namespace {
@@ -9,7 +11,8 @@ size_t (*chosen)(const char *) = first;
 
 size_t first(const char *s)
 {
-	chosen = __console::pick(CONSOLE_X86_WORD(strlen), __console_strlen_sse2, __console_strlen_avx2);
+	chosen = __console::pick(CONSOLE_X86_WORD(strlen), __console_strlen_sse2, __console_strlen_avx2,
+		__console_strlen_avx2);
 	return chosen(s);
 }
 

@@ -8,7 +8,8 @@
 using size_t = decltype(sizeof 0);
 
 extern "C" {
-// Bits: 1 SSE2, 2 AVX2 (and the system saves its registers), 4 ERMS, 8 FSRM.
+// Bits: 1 SSE2, 2 AVX2, 16 AVX-512 BW (each where the system saves its
+// registers), 4 ERMS, 8 FSRM.
 unsigned __console_x86_cpu();
 // Copies and fills of this many bytes and more go to rep movsb and rep stosb.
 extern size_t __console_x86_rep;
@@ -27,6 +28,7 @@ extern size_t __console_x86_rep;
 	}
 CONSOLE_X86_VARIANT(sse2)
 CONSOLE_X86_VARIANT(avx2)
+CONSOLE_X86_VARIANT(avx512bw)
 #ifdef __i386__
 CONSOLE_X86_VARIANT(word)
 // Where a processor has no SSE2, the functions a word at a time.
@@ -39,10 +41,10 @@ namespace __console {
 namespace {
 
 // Of a function's variants, the one for this processor.
-template <class F> F pick(F word, F sse2, F avx2)
+template <class F> F pick(F word, F sse2, F avx2, F avx512bw)
 {
 	unsigned cpu = __console_x86_cpu();
-	return cpu & 2 ? avx2 : cpu & 1 ? sse2 : word;
+	return cpu & 16 ? avx512bw : cpu & 2 ? avx2 : cpu & 1 ? sse2 : word;
 }
 
 // The copy of n bytes by rep movsb where n is large enough for it.

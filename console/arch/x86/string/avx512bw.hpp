@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// AVX-512's sixty-four bytes, with its byte instructions (BW), as
+// string/vector.hpp takes a vector unit.
+#pragma once
+
+#include <immintrin.h>
+
+#include "avx2.hpp"
+
+namespace __console {
+namespace {
+
+struct avx512bw {
+	using v = __m512i;
+	using half = avx2;
+	static constexpr size_t size = 64;
+	using mask_t = unsigned long long;
+	static constexpr int lane_bits = 1;
+	static constexpr mask_t all = ~0ull;
+	static v load(const void *p)
+	{
+		return _mm512_load_si512(static_cast<const v *>(p));
+	}
+	static v loadu(const void *p)
+	{
+		return _mm512_loadu_si512(static_cast<const v *>(p));
+	}
+	static void store(void *p, v x)
+	{
+		_mm512_store_si512(static_cast<v *>(p), x);
+	}
+	static void storeu(void *p, v x)
+	{
+		_mm512_storeu_si512(static_cast<v *>(p), x);
+	}
+	static v splat(int c)
+	{
+		return _mm512_set1_epi8(static_cast<char>(c));
+	}
+	static v same(v a, v b)
+	{
+		return _mm512_movm_epi8(_mm512_cmpeq_epi8_mask(a, b));
+	}
+	static v min(v a, v b)
+	{
+		return _mm512_min_epu8(a, b);
+	}
+	static v bxor(v a, v b)
+	{
+		return _mm512_xor_si512(a, b);
+	}
+	static v bor(v a, v b)
+	{
+		return _mm512_or_si512(a, b);
+	}
+	static v reg(v a)
+	{
+		asm("" : "+v"(a));
+		return a;
+	}
+	static mask_t mask(v a)
+	{
+		return _mm512_movepi8_mask(a);
+	}
+	static bool copy_bulk(void *d, const void *s, size_t n)
+	{
+		return rep_copy(d, s, n);
+	}
+	static bool set_bulk(void *d, int c, size_t n)
+	{
+		return rep_set(d, c, n);
+	}
+};
+
+} // namespace
+} // namespace __console
