@@ -108,8 +108,9 @@ template <class V> struct vec {
 	static char *strchr(const char *s, int c)
 	{
 		v cc = V::splat(c);
-		auto *p = scan(reinterpret_cast<const unsigned char *>(s), [cc](v a) { return V::min(V::bxor(a, cc), a); });
-		return *p == static_cast<unsigned char>(c) ? reinterpret_cast<char *>(const_cast<unsigned char *>(p)) : nullptr;
+		auto *u = reinterpret_cast<const unsigned char *>(s);
+		auto *p = scan(u, [cc](v a) { return V::min(V::bxor(a, cc), a); });
+		return *p == static_cast<unsigned char>(c) ? const_cast<char *>(s + (p - u)) : nullptr;
 	}
 
 	static void *memchr(const void *s, int c, size_t n)
@@ -329,6 +330,7 @@ template <class V> struct vec {
 			V::storeu(end - w, x);
 			return d;
 		}
+		four all = {x, x, x, x};
 		if (n <= 4 * w) {
 			V::storeu(p, x);
 			V::storeu(p + w, x);
@@ -340,16 +342,9 @@ template <class V> struct vec {
 			return d;
 		V::storeu(p, x);
 		auto *r = reinterpret_cast<unsigned char *>((bits(p) + w) & ~(w - 1));
-		for (; r + 4 * w <= end; r += 4 * w) {
-			V::store(r, x);
-			V::store(r + w, x);
-			V::store(r + 2 * w, x);
-			V::store(r + 3 * w, x);
-		}
-		V::storeu(end - 4 * w, x);
-		V::storeu(end - 3 * w, x);
-		V::storeu(end - 2 * w, x);
-		V::storeu(end - w, x);
+		for (; r + 4 * w <= end; r += 4 * w)
+			put4<true>(r, all);
+		put4<false>(end - 4 * w, all);
 		return d;
 	}
 
@@ -396,18 +391,9 @@ template <class V> struct vec {
 			return d;
 		}
 		if (n <= 8 * w) {
-			v x0 = V::loadu(q), x1 = V::loadu(q + w), x2 = V::loadu(q + 2 * w), x3 = V::loadu(q + 3 * w);
-			const unsigned char *t = q + n - 4 * w;
-			v y0 = V::loadu(t), y1 = V::loadu(t + w), y2 = V::loadu(t + 2 * w), y3 = V::loadu(t + 3 * w);
-			unsigned char *u = p + n - 4 * w;
-			V::storeu(p, x0);
-			V::storeu(p + w, x1);
-			V::storeu(p + 2 * w, x2);
-			V::storeu(p + 3 * w, x3);
-			V::storeu(u, y0);
-			V::storeu(u + w, y1);
-			V::storeu(u + 2 * w, y2);
-			V::storeu(u + 3 * w, y3);
+			four x = get4(q), y = get4(q + n - 4 * w);
+			put4<false>(p, x);
+			put4<false>(p + n - 4 * w, y);
 			return d;
 		}
 		bool apart = bits(p) - bits(q) >= n && bits(q) - bits(p) >= n;
@@ -417,44 +403,45 @@ template <class V> struct vec {
 			// Forwards: the first vector and the last four kept aside, the
 			// destination's vectors aligned between them.
 			v head = V::loadu(q);
-			const unsigned char *t = q + n - 4 * w;
-			v y0 = V::loadu(t), y1 = V::loadu(t + w), y2 = V::loadu(t + 2 * w), y3 = V::loadu(t + 3 * w);
+			four tail = get4(q + n - 4 * w);
 			unsigned char *end = p + n;
 			auto *r = reinterpret_cast<unsigned char *>((bits(p) + w) & ~(w - 1));
-			const unsigned char *s2 = q + (r - p);
-			for (; r + 4 * w <= end; r += 4 * w, s2 += 4 * w) {
-				v x0 = V::loadu(s2), x1 = V::loadu(s2 + w), x2 = V::loadu(s2 + 2 * w), x3 = V::loadu(s2 + 3 * w);
-				V::store(r, x0);
-				V::store(r + w, x1);
-				V::store(r + 2 * w, x2);
-				V::store(r + 3 * w, x3);
-			}
-			V::storeu(end - 4 * w, y0);
-			V::storeu(end - 3 * w, y1);
-			V::storeu(end - 2 * w, y2);
-			V::storeu(end - w, y3);
+			for (; r + 4 * w <= end; r += 4 * w)
+				put4<true>(r, get4(q + (r - p)));
+			put4<false>(end - 4 * w, tail);
 			V::storeu(p, head);
 			return d;
 		}
 		// Backwards, the mirror image.
 		v tail = V::loadu(q + n - w);
-		v x0 = V::loadu(q), x1 = V::loadu(q + w), x2 = V::loadu(q + 2 * w), x3 = V::loadu(q + 3 * w);
+		four head = get4(q);
 		auto *r = reinterpret_cast<unsigned char *>(bits(p + n) & ~(w - 1));
-		for (; r > p + 4 * w;) {
+		while (r > p + 4 * w) {
 			r -= 4 * w;
-			const unsigned char *s2 = q + (r - p);
-			v y0 = V::loadu(s2), y1 = V::loadu(s2 + w), y2 = V::loadu(s2 + 2 * w), y3 = V::loadu(s2 + 3 * w);
-			V::store(r, y0);
-			V::store(r + w, y1);
-			V::store(r + 2 * w, y2);
-			V::store(r + 3 * w, y3);
+			put4<true>(r, get4(q + (r - p)));
 		}
-		V::storeu(p, x0);
-		V::storeu(p + w, x1);
-		V::storeu(p + 2 * w, x2);
-		V::storeu(p + 3 * w, x3);
+		put4<false>(p, head);
 		V::storeu(p + n - w, tail);
 		return d;
+	}
+
+	struct four {
+		v x0, x1, x2, x3;
+	};
+
+	// Four vectors from q on, unaligned, all read before any is stored.
+	static four get4(const unsigned char *q)
+	{
+		return {V::loadu(q), V::loadu(q + w), V::loadu(q + 2 * w), V::loadu(q + 3 * w)};
+	}
+
+	template <bool aligned> static void put4(unsigned char *p, four f)
+	{
+		auto put = aligned ? V::store : V::storeu;
+		put(p, f.x0);
+		put(p + w, f.x1);
+		put(p + 2 * w, f.x2);
+		put(p + 3 * w, f.x3);
 	}
 };
 

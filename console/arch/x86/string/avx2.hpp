@@ -9,12 +9,11 @@
 namespace __console {
 namespace {
 
-struct avx2 {
+struct avx2 : x86_unit {
 	using v = __m256i;
 	using half = sse2;
 	static constexpr size_t size = 32;
 	using mask_t = unsigned;
-	static constexpr int lane_bits = 1;
 	static constexpr mask_t all = 0xffffffff;
 	static v load(const void *p)
 	{
@@ -60,14 +59,6 @@ struct avx2 {
 	static mask_t mask(v a)
 	{
 		return static_cast<unsigned>(_mm256_movemask_epi8(a));
-	}
-	static bool copy_bulk(void *d, const void *s, size_t n)
-	{
-		return rep_copy(d, s, n);
-	}
-	static bool set_bulk(void *d, int c, size_t n)
-	{
-		return rep_set(d, c, n);
 	}
 };
 

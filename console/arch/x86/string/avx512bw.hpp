@@ -10,12 +10,11 @@
 namespace __console {
 namespace {
 
-struct avx512bw {
+struct avx512bw : x86_unit {
 	using v = __m512i;
 	using half = avx2;
 	static constexpr size_t size = 64;
 	using mask_t = unsigned long long;
-	static constexpr int lane_bits = 1;
 	static constexpr mask_t all = ~0ull;
 	static v load(const void *p)
 	{
@@ -61,14 +60,6 @@ struct avx512bw {
 	static mask_t mask(v a)
 	{
 		return _mm512_movepi8_mask(a);
-	}
-	static bool copy_bulk(void *d, const void *s, size_t n)
-	{
-		return rep_copy(d, s, n);
-	}
-	static bool set_bulk(void *d, int c, size_t n)
-	{
-		return rep_set(d, c, n);
 	}
 };
 

@@ -6,19 +6,19 @@
 
 namespace {
 
-void * first(const void *, int, size_t);
-void * (*chosen)(const void *, int, size_t) = first;
+void *first(const void *, int, size_t);
+void *(*chosen)(const void *, int, size_t) = first;
 
-void * first(const void *s, int c, size_t n)
+void *first(const void *s, int c, size_t n)
 {
-	chosen = __console::pick(CONSOLE_X86_WORD(memchr), __console_memchr_sse2, __console_memchr_avx2,
-		__console_memchr_avx2);
+	chosen = __console::pick(CONSOLE_X86_WORD(memchr), __console_memchr_sse2,
+		__console_memchr_avx2, __console_memchr_avx2);
 	return chosen(s, c, n);
 }
 
 } // namespace
 
-extern "C" void * memchr(const void *s, int c, size_t n)
+extern "C" void *memchr(const void *s, int c, size_t n)
 {
 	return chosen(s, c, n);
 }

@@ -1,22 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The variant of memmove for this processor, chosen at the first call.
+// Through memmove's variant for this processor (memmove_fn.cpp).
 #include "x86.hpp"
 
-namespace {
-
-void * first(void *, const void *, size_t);
-void * (*chosen)(void *, const void *, size_t) = first;
-
-void * first(void *d, const void *s, size_t n)
+extern "C" void *memcpy(void *d, const void *s, size_t n)
 {
-	chosen = __console::pick(CONSOLE_X86_WORD(memmove), __console_memmove_sse2, __console_memmove_avx2,
-		__console_memmove_avx512bw);
-	return chosen(d, s, n);
-}
-
-} // namespace
-
-extern "C" void * memcpy(void *d, const void *s, size_t n)
-{
-	return chosen(d, s, n);
+	return __console_memmove_fn(d, s, n);
 }

@@ -4,19 +4,19 @@
 
 namespace {
 
-void * first(void *, int, size_t);
-void * (*chosen)(void *, int, size_t) = first;
+void *first(void *, int, size_t);
+void *(*chosen)(void *, int, size_t) = first;
 
-void * first(void *d, int c, size_t n)
+void *first(void *d, int c, size_t n)
 {
-	chosen = __console::pick(CONSOLE_X86_WORD(memset), __console_memset_sse2, __console_memset_avx2,
-		__console_memset_avx512bw);
+	chosen = __console::pick(CONSOLE_X86_WORD(memset), __console_memset_sse2,
+		__console_memset_avx2, __console_memset_avx512bw);
 	return chosen(d, c, n);
 }
 
 } // namespace
 
-extern "C" void * memset(void *d, int c, size_t n)
+extern "C" void *memset(void *d, int c, size_t n)
 {
 	return chosen(d, c, n);
 }

@@ -9,11 +9,10 @@
 namespace __console {
 namespace {
 
-struct sse2 {
+struct sse2 : x86_unit {
 	using v = __m128i;
 	static constexpr size_t size = 16;
 	using mask_t = unsigned;
-	static constexpr int lane_bits = 1;
 	static constexpr mask_t all = 0xffff;
 	static v load(const void *p)
 	{
@@ -59,14 +58,6 @@ struct sse2 {
 	static mask_t mask(v a)
 	{
 		return static_cast<unsigned>(_mm_movemask_epi8(a));
-	}
-	static bool copy_bulk(void *d, const void *s, size_t n)
-	{
-		return rep_copy(d, s, n);
-	}
-	static bool set_bulk(void *d, int c, size_t n)
-	{
-		return rep_set(d, c, n);
 	}
 };
 

@@ -11,8 +11,8 @@ char * (*chosen)(const char *, int) = first;
 
 char * first(const char *s, int c)
 {
-	chosen = __console::pick(CONSOLE_X86_WORD(strchr), __console_strchr_sse2, __console_strchr_avx2,
-		__console_strchr_avx2);
+	chosen = __console::pick(CONSOLE_X86_WORD(strchr), __console_strchr_sse2,
+		__console_strchr_avx2, __console_strchr_avx2);
 	return chosen(s, c);
 }
 

@@ -11,8 +11,8 @@ int (*chosen)(const char *, const char *) = first;
 
 int first(const char *a, const char *b)
 {
-	chosen = __console::pick(CONSOLE_X86_WORD(strcmp), __console_strcmp_sse2, __console_strcmp_avx2,
-		__console_strcmp_avx2);
+	chosen = __console::pick(CONSOLE_X86_WORD(strcmp), __console_strcmp_sse2,
+		__console_strcmp_avx2, __console_strcmp_avx2);
 	return chosen(a, b);
 }
 

@@ -11,8 +11,8 @@ size_t (*chosen)(const char *) = first;
 
 size_t first(const char *s)
 {
-	chosen = __console::pick(CONSOLE_X86_WORD(strlen), __console_strlen_sse2, __console_strlen_avx2,
-		__console_strlen_avx2);
+	chosen = __console::pick(CONSOLE_X86_WORD(strlen), __console_strlen_sse2,
+		__console_strlen_avx2, __console_strlen_avx2);
 	return chosen(s);
 }
 

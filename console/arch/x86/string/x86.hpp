@@ -13,6 +13,9 @@ extern "C" {
 unsigned __console_x86_cpu();
 // Copies and fills of this many bytes and more go to rep movsb and rep stosb.
 extern size_t __console_x86_rep;
+// The variants that memmove and memcpy, and memcmp and bcmp, go to.
+extern void *(*__console_memmove_fn)(void *, const void *, size_t);
+extern int (*__console_memcmp_fn)(const void *, const void *, size_t);
 }
 
 #define CONSOLE_X86_VARIANT(v)                                                        \
@@ -47,22 +50,25 @@ template <class F> F pick(F word, F sse2, F avx2, F avx512bw)
 	return cpu & 16 ? avx512bw : cpu & 2 ? avx2 : cpu & 1 ? sse2 : word;
 }
 
-// The copy of n bytes by rep movsb where n is large enough for it.
-inline bool rep_copy(void *d, const void *s, size_t n)
-{
-	if (n < __console_x86_rep)
-		return false;
-	asm volatile("rep movsb" : "+D"(d), "+S"(s), "+c"(n) : : "memory");
-	return true;
-}
-
-inline bool rep_set(void *d, int c, size_t n)
-{
-	if (n < __console_x86_rep)
-		return false;
-	asm volatile("rep stosb" : "+D"(d), "+c"(n) : "a"(c) : "memory");
-	return true;
-}
+// What every x86 vector unit has alike, for string/vector.hpp: a bit a
+// lane in its masks, and large copies and fills by rep movsb and rep stosb.
+struct x86_unit {
+	static constexpr int lane_bits = 1;
+	static bool copy_bulk(void *d, const void *s, size_t n)
+	{
+		if (n < __console_x86_rep)
+			return false;
+		asm volatile("rep movsb" : "+D"(d), "+S"(s), "+c"(n) : : "memory");
+		return true;
+	}
+	static bool set_bulk(void *d, int c, size_t n)
+	{
+		if (n < __console_x86_rep)
+			return false;
+		asm volatile("rep stosb" : "+D"(d), "+c"(n) : "a"(c) : "memory");
+		return true;
+	}
+};
 
 } // namespace
 } // namespace __console
