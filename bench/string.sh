@@ -40,10 +40,11 @@ cpu=$(($(nproc) - 1))
 for abi in x86_64 i386; do
 	pre=default
 	[ $abi = x86_64 ] || pre=i386
-	cp "build/$pre/bench/string-bench" "$out/$abi-ours"
 	for r in $(seq "$rounds"); do
 		for lib in ours glibc musl; do
-			taskset -c "$cpu" "$out/$abi-$lib" 2>"$out/$abi-$lib.$r"
+			prog=$out/$abi-$lib
+			[ $lib != ours ] || prog=build/$pre/bench/string-bench
+			taskset -c "$cpu" "$prog" 2>"$out/$abi-$lib.$r"
 		done
 	done
 	for lib in ours glibc musl; do

@@ -2,7 +2,8 @@
 // The memory and string functions a vector at a time, over a family's
 // vector unit V (console/arch/<family>/string/): V::v of V::size bytes,
 // aligned and unaligned loads and stores, splat, same (lanes equal: all
-// ones), min (unsigned, per lane), bxor, bor, reg (its argument, in a
+// ones), eq (same's lanes as a mask, below), min (unsigned, per lane),
+// bxor, bor, reg (its argument, in a
 // register: loaded once where it is used twice), mask (V::lane_bits bits
 // per lane of a vector of same's, lane 0 lowest, as a V::mask_t; V::all
 // where every lane is set), V::half for the sizes below V::size where it
@@ -57,7 +58,7 @@ template <class V> struct vec {
 
 	static mask eq(v a, v b)
 	{
-		return V::mask(V::same(a, b));
+		return V::eq(a, b);
 	}
 
 	static mask zeros(v a)
@@ -127,8 +128,8 @@ template <class V> struct vec {
 		};
 		if (mask m = eq(V::load(p), cc) >> k * V::lane_bits << k * V::lane_bits)
 			return hit(m);
-		// Single vectors to a block's boundary, then blocks of four while
-		// all four hold bytes to look at, then single vectors again.
+		// Single vectors to a block's boundary, then blocks of four, then
+		// single vectors again.
 		for (;;) {
 			if (n <= w)
 				return nullptr;
@@ -139,15 +140,15 @@ template <class V> struct vec {
 			if (mask m = eq(V::load(p), cc))
 				return hit(m);
 		}
-		if (n > 4 * w) {
-			const unsigned char *last = p + n - 4 * w;
-			for (; p < last; p += 4 * w) {
-				v a = V::bor(V::same(V::load(p), cc), V::same(V::load(p + w), cc));
-				v b = V::bor(V::same(V::load(p + 2 * w), cc), V::same(V::load(p + 3 * w), cc));
-				if (V::mask(V::bor(a, b)))
-					break;
-			}
-			n = static_cast<size_t>(last + 4 * w - p);
+		// A block's last vector holds a byte to look at; one found past n
+		// leaves the single vectors to say so.
+		for (; n > 3 * w; p += 4 * w, n -= 4 * w) {
+			v a = V::bor(V::same(V::load(p), cc), V::same(V::load(p + w), cc));
+			v b = V::bor(V::same(V::load(p + 2 * w), cc), V::same(V::load(p + 3 * w), cc));
+			if (V::mask(V::bor(a, b)))
+				break;
+			if (n <= 4 * w)
+				return nullptr;
 		}
 		for (;; p += w, n -= w) {
 			if (mask m = eq(V::load(p), cc))
@@ -183,7 +184,7 @@ template <class V> struct vec {
 			q += w;
 			n -= w;
 		}
-		for (int singles = 3;;) {
+		for (bool early = true;;) {
 			uptr gp = page - (bits(p) & (page - 1)), gq = page - (bits(q) & (page - 1));
 			if (gp < w || gq < w) {
 				// Up to the nearer page's end, by the vectors that end
@@ -210,22 +211,22 @@ template <class V> struct vec {
 					return 0;
 				continue;
 			}
-			if (mask m = ends(V::loadu(p), V::loadu(q)))
-				return found(m);
-			if (bounded && n <= w)
-				return 0;
-			p += w;
-			q += w;
-			n -= w;
-			// Short strings end in the first few vectors; then four vectors
-			// at a time while both have them before a page's end: where
-			// they end or differ, one of the four says where.
-			if (singles > 0) {
-				--singles;
-				continue;
+			// One vector, or the first four one at a time, as short strings
+			// end there; then four at a time while both have them before a
+			// page's end: where they end or differ, one of the four says
+			// where. Bytes past strncmp's n may be read where the page has them.
+			uptr g = gp < gq ? gp : gq;
+			for (int k = early && g >= 4 * w ? 4 : 1; k; --k, g -= w) {
+				if (mask m = ends(V::loadu(p), V::loadu(q)))
+					return found(m);
+				if (bounded && n <= w)
+					return 0;
+				p += w;
+				q += w;
+				n -= w;
 			}
-			// Bytes past strncmp's n may be read where the page has them.
-			for (uptr g = (gp < gq ? gp : gq) - w; g >= 4 * w;
+			early = false;
+			for (; g >= 4 * w;
 				g -= 4 * w, p += 4 * w, q += 4 * w, n -= 4 * w) {
 				v x = V::min(end_or_differ(V::reg(V::loadu(p)), V::loadu(q)),
 					end_or_differ(V::reg(V::loadu(p + w)), V::loadu(q + w)));
@@ -260,11 +261,10 @@ template <class V> struct vec {
 			return r[i] - s[i];
 		};
 		for (; n >= 4 * w; n -= 4 * w, p += 4 * w, q += 4 * w) {
-			v x = V::same(V::loadu(p), V::loadu(q));
-			v y = V::same(V::loadu(p + w), V::loadu(q + w));
-			v z = V::same(V::loadu(p + 2 * w), V::loadu(q + 2 * w));
-			v t = V::same(V::loadu(p + 3 * w), V::loadu(q + 3 * w));
-			if (V::mask(V::min(V::min(x, y), V::min(z, t))) != all)
+			v x = V::bor(V::bxor(V::loadu(p), V::loadu(q)), V::bxor(V::loadu(p + w), V::loadu(q + w)));
+			v y = V::bor(V::bxor(V::loadu(p + 2 * w), V::loadu(q + 2 * w)),
+				V::bxor(V::loadu(p + 3 * w), V::loadu(q + 3 * w)));
+			if (zeros(V::bor(x, y)) != all)
 				break;
 		}
 		for (; n >= w; n -= w, p += w, q += w)

@@ -52,6 +52,10 @@ struct neon {
 	{
 		return vceqq_u8(a, b);
 	}
+	static mask_t eq(v a, v b)
+	{
+		return mask(vceqq_u8(a, b));
+	}
 	static v min(v a, v b)
 	{
 		return vminq_u8(a, b);

@@ -39,6 +39,10 @@ struct avx2 : x86_unit {
 	{
 		return _mm256_cmpeq_epi8(a, b);
 	}
+	static mask_t eq(v a, v b)
+	{
+		return static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)));
+	}
 	static v min(v a, v b)
 	{
 		return _mm256_min_epu8(a, b);

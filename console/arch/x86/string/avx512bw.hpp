@@ -40,6 +40,10 @@ struct avx512bw : x86_unit {
 	{
 		return _mm512_movm_epi8(_mm512_cmpeq_epi8_mask(a, b));
 	}
+	static mask_t eq(v a, v b)
+	{
+		return _mm512_cmpeq_epi8_mask(a, b);
+	}
 	static v min(v a, v b)
 	{
 		return _mm512_min_epu8(a, b);

@@ -38,6 +38,10 @@ struct sse2 : x86_unit {
 	{
 		return _mm_cmpeq_epi8(a, b);
 	}
+	static mask_t eq(v a, v b)
+	{
+		return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
+	}
 	static v min(v a, v b)
 	{
 		return _mm_min_epu8(a, b);
