@@ -3,7 +3,7 @@
 // vector unit V (console/arch/<family>/string/): V::v of V::size bytes,
 // aligned and unaligned loads and stores, splat, same (lanes equal: all
 // ones), eq (same's lanes as a mask, below), min (unsigned, per lane),
-// bxor, bor, reg (its argument, in a
+// bxor, bor, masks (below) and, where it is true, ends (ends' mask), reg (its argument, in a
 // register: loaded once where it is used twice), mask (V::lane_bits bits
 // per lane of a vector of same's, lane 0 lowest, as a V::mask_t; V::all
 // where every lane is set), V::half for the sizes below V::size where it
@@ -74,8 +74,16 @@ template <class V> struct vec {
 
 	static mask ends(v a, v b)
 	{
-		return zeros(end_or_differ(a, b));
+		if constexpr (masks)
+			return V::ends(a, b);
+		else
+			return zeros(end_or_differ(a, b));
 	}
+
+	// Where a unit's masks cost no more than its vectors (AVX-512's mask
+	// registers, V::masks), four vectors' tests are joined as masks; else
+	// as vectors, with the one mask of what they make.
+	static constexpr bool masks = V::masks;
 
 	// The first byte from s on that t turns to zero (t: a vector's lanes
 	// to zero where they are what is looked for).
@@ -90,9 +98,16 @@ template <class V> struct vec {
 				return p + lane(m);
 		// Four vectors at a time, aligned to the four: they share a page.
 		for (;; p += 4 * w) {
-			v a = V::min(t(V::load(p)), t(V::load(p + w)));
-			v b = V::min(t(V::load(p + 2 * w)), t(V::load(p + 3 * w)));
-			if (zeros(V::min(a, b)))
+			bool hit;
+			if constexpr (masks) {
+				hit = zeros(t(V::load(p))) | zeros(t(V::load(p + w))) |
+					zeros(t(V::load(p + 2 * w))) | zeros(t(V::load(p + 3 * w)));
+			} else {
+				v a = V::min(t(V::load(p)), t(V::load(p + w)));
+				v b = V::min(t(V::load(p + 2 * w)), t(V::load(p + 3 * w)));
+				hit = zeros(V::min(a, b));
+			}
+			if (hit)
 				for (;; p += w)
 					if (mask m = zeros(t(V::load(p))))
 						return p + lane(m);
@@ -143,9 +158,16 @@ template <class V> struct vec {
 		// A block's last vector holds a byte to look at; one found past n
 		// leaves the single vectors to say so.
 		for (; n > 3 * w; p += 4 * w, n -= 4 * w) {
-			v a = V::bor(V::same(V::load(p), cc), V::same(V::load(p + w), cc));
-			v b = V::bor(V::same(V::load(p + 2 * w), cc), V::same(V::load(p + 3 * w), cc));
-			if (V::mask(V::bor(a, b)))
+			bool hit;
+			if constexpr (masks) {
+				hit = eq(V::load(p), cc) | eq(V::load(p + w), cc) | eq(V::load(p + 2 * w), cc) |
+					eq(V::load(p + 3 * w), cc);
+			} else {
+				v a = V::bor(V::same(V::load(p), cc), V::same(V::load(p + w), cc));
+				v b = V::bor(V::same(V::load(p + 2 * w), cc), V::same(V::load(p + 3 * w), cc));
+				hit = V::mask(V::bor(a, b));
+			}
+			if (hit)
 				break;
 			if (n <= 4 * w)
 				return nullptr;
@@ -228,11 +250,19 @@ template <class V> struct vec {
 			early = false;
 			for (; g >= 4 * w;
 				g -= 4 * w, p += 4 * w, q += 4 * w, n -= 4 * w) {
-				v x = V::min(end_or_differ(V::reg(V::loadu(p)), V::loadu(q)),
-					end_or_differ(V::reg(V::loadu(p + w)), V::loadu(q + w)));
-				v y = V::min(end_or_differ(V::reg(V::loadu(p + 2 * w)), V::loadu(q + 2 * w)),
-					end_or_differ(V::reg(V::loadu(p + 3 * w)), V::loadu(q + 3 * w)));
-				if (zeros(V::min(x, y)))
+				bool hit;
+				if constexpr (masks) {
+					hit = ends(V::loadu(p), V::loadu(q)) | ends(V::loadu(p + w), V::loadu(q + w)) |
+						ends(V::loadu(p + 2 * w), V::loadu(q + 2 * w)) |
+						ends(V::loadu(p + 3 * w), V::loadu(q + 3 * w));
+				} else {
+					v x = V::min(end_or_differ(V::reg(V::loadu(p)), V::loadu(q)),
+						end_or_differ(V::reg(V::loadu(p + w)), V::loadu(q + w)));
+					v y = V::min(end_or_differ(V::reg(V::loadu(p + 2 * w)), V::loadu(q + 2 * w)),
+						end_or_differ(V::reg(V::loadu(p + 3 * w)), V::loadu(q + 3 * w)));
+					hit = zeros(V::min(x, y));
+				}
+				if (hit)
 					for (;; p += w, q += w, n -= w) {
 						if (mask m = ends(V::loadu(p), V::loadu(q)))
 							return found(m);

@@ -16,6 +16,7 @@ struct avx512bw : x86_unit {
 	static constexpr size_t size = 64;
 	using mask_t = unsigned long long;
 	static constexpr mask_t all = ~0ull;
+	static constexpr bool masks = true;
 	static v load(const void *p)
 	{
 		return _mm512_load_si512(static_cast<const v *>(p));
@@ -43,6 +44,11 @@ struct avx512bw : x86_unit {
 	static mask_t eq(v a, v b)
 	{
 		return _mm512_cmpeq_epi8_mask(a, b);
+	}
+	// Lanes where a is zero or differs from b: not those nonzero and equal.
+	static mask_t ends(v a, v b)
+	{
+		return ~_mm512_mask_cmpeq_epi8_mask(_mm512_test_epi8_mask(a, a), a, b);
 	}
 	static v min(v a, v b)
 	{

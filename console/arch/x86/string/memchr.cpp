@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The variant for this processor, chosen at the first call: AVX2's where
-// there is AVX-512 too, which, its compares made masks and back, is no
-// faster here.
+// The variant for this processor, chosen at the first call.
 #include "x86.hpp"
 
 namespace {
@@ -12,7 +10,7 @@ void *(*chosen)(const void *, int, size_t) = first;
 void *first(const void *s, int c, size_t n)
 {
 	chosen = __console::pick(CONSOLE_X86_WORD(memchr), __console_memchr_sse2,
-		__console_memchr_avx2, __console_memchr_avx2);
+		__console_memchr_avx2, __console_memchr_avx512bw);
 	return chosen(s, c, n);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The variant for this processor, chosen at the first call: AVX2's where
-// there is AVX-512 too, which, its compares made masks and back, is no
-// faster here.
+// there is AVX-512 too, which is slower here at most lengths, its four
+// vectors' masks joined in mask registers where AVX2 joins the vectors.
 #include "x86.hpp"
 
 namespace {

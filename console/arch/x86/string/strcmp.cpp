@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The variant for this processor, chosen at the first call: AVX2's where
-// there is AVX-512 too, which, its compares made masks and back, is no
-// faster here.
+// The variant for this processor, chosen at the first call.
 #include "x86.hpp"
 
 namespace {
@@ -12,7 +10,7 @@ int (*chosen)(const char *, const char *) = first;
 int first(const char *a, const char *b)
 {
 	chosen = __console::pick(CONSOLE_X86_WORD(strcmp), __console_strcmp_sse2,
-		__console_strcmp_avx2, __console_strcmp_avx2);
+		__console_strcmp_avx2, __console_strcmp_avx512bw);
 	return chosen(a, b);
 }
 

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The variant for this processor, chosen at the first call: AVX2's where
-// there is AVX-512 too, which, its compares made masks and back, is no
-// faster here.
+// The variant for this processor, chosen at the first call.
 #include "x86.hpp"
 
 namespace {
@@ -12,7 +10,7 @@ int (*chosen)(const char *, const char *, size_t) = first;
 int first(const char *a, const char *b, size_t n)
 {
 	chosen = __console::pick(CONSOLE_X86_WORD(strncmp), __console_strncmp_sse2,
-		__console_strncmp_avx2, __console_strncmp_avx2);
+		__console_strncmp_avx2, __console_strncmp_avx512bw);
 	return chosen(a, b, n);
 }
 
