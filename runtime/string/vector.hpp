@@ -188,9 +188,23 @@ template <class V> struct vec {
 		const unsigned char *start = p;
 		if (bounded && !n)
 			return 0;
-		auto found = [&](mask m) {
-			size_t i = lane(m);
-			return bounded && i >= n ? 0 : p[i] - q[i];
+		// Where m has a lane, or strncmp's n ends within the next by
+		// bytes, r is the result; else both go on by bytes.
+		int r;
+		auto done = [&](mask m, size_t by) {
+			if (m) {
+				size_t i = lane(m);
+				r = bounded && i >= n ? 0 : p[i] - q[i];
+				return true;
+			}
+			if (bounded && n <= by) {
+				r = 0;
+				return true;
+			}
+			p += by;
+			q += by;
+			n -= by;
+			return false;
 		};
 		if (!((bits(p) ^ bits(q)) & (w - 1))) {
 			// Both aligned down alike: no read crosses a page.
@@ -198,13 +212,8 @@ template <class V> struct vec {
 			p -= k;
 			q -= k;
 			n = n + k < n ? ~size_t(0) : n + k;
-			if (mask m = ends(V::load(p), V::load(q)) >> k * V::lane_bits << k * V::lane_bits)
-				return found(m);
-			if (bounded && n <= w)
-				return 0;
-			p += w;
-			q += w;
-			n -= w;
+			if (done(ends(V::load(p), V::load(q)) >> k * V::lane_bits << k * V::lane_bits, w))
+				return r;
 		}
 		for (bool early = true;;) {
 			uptr gp = page - (bits(p) & (page - 1)), gq = page - (bits(q) & (page - 1));
@@ -213,13 +222,8 @@ template <class V> struct vec {
 				// there, where the bytes before are ones already compared.
 				uptr g = gp < gq ? gp : gq, k = w - g;
 				if (static_cast<size_t>(p - start) >= k) {
-					if (mask m = ends(V::loadu(p - k), V::loadu(q - k)) >> k * V::lane_bits)
-						return found(m);
-					if (bounded && n <= g)
-						return 0;
-					p += g;
-					q += g;
-					n -= g;
+					if (done(ends(V::loadu(p - k), V::loadu(q - k)) >> k * V::lane_bits, g))
+						return r;
 					continue;
 				}
 				// Else a byte at a time.
@@ -238,18 +242,11 @@ template <class V> struct vec {
 			// page's end: where they end or differ, one of the four says
 			// where. Bytes past strncmp's n may be read where the page has them.
 			uptr g = gp < gq ? gp : gq;
-			for (int k = early && g >= 4 * w ? 4 : 1; k; --k, g -= w) {
-				if (mask m = ends(V::loadu(p), V::loadu(q)))
-					return found(m);
-				if (bounded && n <= w)
-					return 0;
-				p += w;
-				q += w;
-				n -= w;
-			}
+			for (int k = early && g >= 4 * w ? 4 : 1; k; --k, g -= w)
+				if (done(ends(V::loadu(p), V::loadu(q)), w))
+					return r;
 			early = false;
-			for (; g >= 4 * w;
-				g -= 4 * w, p += 4 * w, q += 4 * w, n -= 4 * w) {
+			for (; g >= 4 * w; g -= 4 * w) {
 				bool hit;
 				if constexpr (masks) {
 					hit = ends(V::loadu(p), V::loadu(q)) | ends(V::loadu(p + w), V::loadu(q + w)) |
@@ -262,15 +259,13 @@ template <class V> struct vec {
 						end_or_differ(V::reg(V::loadu(p + 3 * w)), V::loadu(q + 3 * w)));
 					hit = zeros(V::min(x, y));
 				}
-				if (hit)
-					for (;; p += w, q += w, n -= w) {
-						if (mask m = ends(V::loadu(p), V::loadu(q)))
-							return found(m);
-						if (bounded && n <= w)
-							return 0;
+				if (hit) {
+					while (!done(ends(V::loadu(p), V::loadu(q)), w)) {
 					}
-				if (bounded && n <= 4 * w)
-					return 0;
+					return r;
+				}
+				if (done(0, 4 * w))
+					return r;
 			}
 		}
 	}
