@@ -10,7 +10,7 @@
 #include <strings.h>
 
 #define MIB (1 << 20)
-#define SAMPLES 200
+#define SAMPLES 1000
 
 static unsigned char a[MIB + 4096] __attribute__((aligned(4096)));
 static unsigned char b[MIB + 4096] __attribute__((aligned(4096)));
@@ -115,7 +115,9 @@ int main(void)
 				for (size_t k = 0; k <= n; k++)
 					p[k] = q[k] = 'a' + k % 23;
 				p[n] = q[n] = 0;
-				/* A sample is some 32 KiB of work, or one call. */
+				/* A sample is some 32 KiB of work, or one call: short, so
+				   that some fall where nothing else runs, and long enough
+				   that reading the clock is a small part of it. */
 				size_t calls = n >= 32768 ? 1 : 32768 / n;
 				unsigned long long best = ~0ull;
 				unsigned long s = 0;
