@@ -24,5 +24,7 @@ out=$("$readelf" -rW "$archive" | awk -v names="$names" -v members="$members" '
 		n = split(members, a, "\n"); for (i = 1; i <= n; i++) string[a[i]] = 1
 	}
 	/^File: / { m = $2; sub(/^.*\(/, "", m); sub(/\)$/, "", m); next }
-	/^[0-9a-f]+ / && (m in string) && is[$5] { print m ": " $5 }')
+	# The code'"'"'s alone: a descriptor or unwind entry names its function too.
+	/^Relocation section / { code = $3 ~ /^.\.rela?\.text/; next }
+	/^[0-9a-f]+ / && code && (m in string) && is[$5] { print m ": " $5 }')
 [ -z "$out" ] || { echo "calls of the string functions in their own members:"; echo "$out"; exit 1; }
