@@ -10,7 +10,7 @@ void *(*chosen)(const void *, int, size_t) = first;
 void *first(const void *s, int c, size_t n)
 {
 	chosen = __console::pick(CONSOLE_X86_WORD(memchr), __console_memchr_sse2,
-		__console_memchr_avx2, __console_memchr_avx512bw);
+		__console_memchr_avx2, CONSOLE_X86_MASKED(memchr));
 	return chosen(s, c, n);
 }
 

@@ -10,7 +10,7 @@ int (*chosen)(const char *, const char *) = first;
 int first(const char *a, const char *b)
 {
 	chosen = __console::pick(CONSOLE_X86_WORD(strcmp), __console_strcmp_sse2,
-		__console_strcmp_avx2, __console_strcmp_avx512bw);
+		__console_strcmp_avx2, CONSOLE_X86_MASKED(strcmp));
 	return chosen(a, b);
 }
 

@@ -10,7 +10,7 @@ int (*chosen)(const char *, const char *, size_t) = first;
 int first(const char *a, const char *b, size_t n)
 {
 	chosen = __console::pick(CONSOLE_X86_WORD(strncmp), __console_strncmp_sse2,
-		__console_strncmp_avx2, __console_strncmp_avx512bw);
+		__console_strncmp_avx2, CONSOLE_X86_MASKED(strncmp));
 	return chosen(a, b, n);
 }
 

@@ -39,6 +39,13 @@ CONSOLE_X86_VARIANT(word)
 #else
 #define CONSOLE_X86_WORD(f) __console_##f##_sse2
 #endif
+// AVX-512's variant of a function whose work is in its masks, where they fit
+// a register (x86-64); on i386, whose registers hold half of one, AVX2's.
+#ifdef __x86_64__
+#define CONSOLE_X86_MASKED(f) __console_##f##_avx512bw
+#else
+#define CONSOLE_X86_MASKED(f) __console_##f##_avx2
+#endif
 
 namespace __console {
 namespace {
