@@ -3,7 +3,10 @@
 // vector unit V (console/arch/<family>/string/): V::v of V::size bytes,
 // aligned and unaligned loads and stores, splat, same (lanes equal: all
 // ones), eq (same's lanes as a mask, below), min (unsigned, per lane),
-// bxor, bor, masks (below) and, where it is true, ends (ends' mask), reg (its argument, in a
+// bxor, bor, masks (below) and, where it is true, ends (ends' mask);
+// masked_loads and, where it is true, first (the mask of the first n
+// lanes) and eq_first (eq of the first n lanes of two vectors, the rest
+// not read); reg (its argument, in a
 // register: loaded once where it is used twice), mask (V::lane_bits bits
 // per lane of a vector of same's, lane 0 lowest, as a V::mask_t; V::all
 // where every lane is set), V::half for the sizes below V::size where it
@@ -274,6 +277,14 @@ template <class V> struct vec {
 	{
 		auto *p = static_cast<const unsigned char *>(a);
 		auto *q = static_cast<const unsigned char *>(b);
+		if constexpr (V::masked_loads) {
+			// Up to a vector in one load of each, its lanes past n not read.
+			if (n <= w) {
+				if (mask m = ~V::eq_first(p, q, n) & V::first(n))
+					return p[lane(m)] - q[lane(m)];
+				return 0;
+			}
+		}
 		if (n < w) {
 			if constexpr (w > 16)
 				if (n >= 16)

@@ -27,7 +27,7 @@ struct neon {
 	using mask_t = unsigned long long;
 	static constexpr size_t size = 16;
 	static constexpr int lane_bits = 4;
-	static constexpr bool masks = false;
+	static constexpr bool masks = false, masked_loads = false;
 	static constexpr mask_t all = ~0ull;
 	static v load(const void *p)
 	{

@@ -17,6 +17,17 @@ struct avx512bw : x86_unit {
 	using mask_t = unsigned long long;
 	static constexpr mask_t all = ~0ull;
 	static constexpr bool masks = true;
+	// Where a mask fits a register (x86-64): loads of the first n lanes alone.
+	static constexpr bool masked_loads = sizeof(void *) == 8;
+	static mask_t first(size_t n)
+	{
+		return n >= 64 ? ~0ull : (1ull << n) - 1;
+	}
+	static mask_t eq_first(const void *p, const void *q, size_t n)
+	{
+		mask_t k = first(n);
+		return _mm512_mask_cmpeq_epi8_mask(k, _mm512_maskz_loadu_epi8(k, p), _mm512_maskz_loadu_epi8(k, q));
+	}
 	static v load(const void *p)
 	{
 		return _mm512_load_si512(static_cast<const v *>(p));

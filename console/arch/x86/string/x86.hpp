@@ -61,7 +61,7 @@ template <class F> F pick(F word, F sse2, F avx2, F avx512bw)
 // lane in its masks, and large copies and fills by rep movsb and rep stosb.
 struct x86_unit {
 	static constexpr int lane_bits = 1;
-	static constexpr bool masks = false;
+	static constexpr bool masks = false, masked_loads = false;
 	static bool copy_bulk(void *d, const void *s, size_t n)
 	{
 		if (n < __console_x86_rep)
