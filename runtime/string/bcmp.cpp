@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What compilers call for a memcmp that is only tested against zero.
+#include "word.hpp"
+
 extern "C" int bcmp(const void *a, const void *b, decltype(sizeof 0) n)
 {
-	auto *p = static_cast<const unsigned char *>(a);
-	auto *q = static_cast<const unsigned char *>(b);
-	for (; n; --n)
-		if (*p++ != *q++)
-			return 1;
-	return 0;
+	return __console::memcmp(a, b, n);
 }

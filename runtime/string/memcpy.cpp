@@ -3,6 +3,6 @@
 
 extern "C" void *memcpy(void *d, const void *s, decltype(sizeof 0) n)
 {
-	forward(static_cast<unsigned char *>(d), static_cast<const unsigned char *>(s), n);
+	__console::forward(static_cast<unsigned char *>(d), static_cast<const unsigned char *>(s), n);
 	return d;
 }

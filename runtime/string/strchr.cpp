@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "word.hpp"
+
 extern "C" char *strchr(const char *s, int c)
 {
-	for (;; ++s) {
-		if (*s == static_cast<char>(c))
-			return const_cast<char *>(s);
-		if (!*s)
-			return nullptr;
-	}
+	return __console::strchr(s, c);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "word.hpp"
+
 extern "C" int strcmp(const char *a, const char *b)
 {
-	for (; *a && *a == *b; ++a, ++b) {
-	}
-	return static_cast<unsigned char>(*a) - static_cast<unsigned char>(*b);
+	return __console::strcmp<false>(a, b, 0);
 }

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "word.hpp"
+
 extern "C" decltype(sizeof 0) strlen(const char *s)
 {
-	const char *p = s;
-	while (*p)
-		++p;
-	return static_cast<decltype(sizeof 0)>(p - s);
+	return __console::strlen(s);
 }
