@@ -5,7 +5,8 @@
 # every global symbol that the libraries and objects define is named in a
 # page (C++ names demangled, without their parameters; the runtime's own
 # __console_ names, out-of-line copies of inline functions and the PIC
-# thunks of i386 and SPARC aside), and every routine has a page of its own
+# thunks of i386 and SPARC and the unwinder's DW.ref. cells aside), and
+# every routine has a page of its own
 # name.
 #   pages.sh SOURCE_DIR MAN_DIR NM LIBCONSOLE ARCHIVE_OR_OBJECT...
 set -eu
@@ -45,7 +46,7 @@ names=$(for a in "$@"; do
 	# Not an inline function or template the compiler left out of line.
 	"$nm" --defined-only -g "$a" | awk 'NF == 3 && !($2 ~ /^[VW]$/ && $3 ~ /^_Z/) {print $3}'
 done | c++filt | sed 's/^vtable for //; s/(.*//' | sort -u |
-	grep -v -e '^__console_' -e '^__x86\.get_pc_thunk\.' -e '^__sparc_get_pc_thunk\.')	# PIC's, the compiler's own
+	grep -v -e '^__console_' -e '^__x86\.get_pc_thunk\.' -e '^__sparc_get_pc_thunk\.' -e '^DW\.ref\.')	# PIC's, the compiler's own
 missing=$(echo "$names" | TEXT=" $text " awk '
 	{
 		# Bounded by a character that no C or C++ name takes.
