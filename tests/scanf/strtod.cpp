@@ -192,8 +192,9 @@ constexpr bool tiny_before = true;
 constexpr bool tiny_before = false;
 #endif
 // Where glibc's NaNs are others: a quiet bit that is clear (MIPS before
-// 2008), or the floating-point unit's all ones (m68k, under qemu too).
-#if (defined __mips__ && !defined __mips_nan2008) || defined __m68k__
+// 2008, PA-RISC), or the floating-point unit's all ones (m68k, under qemu
+// too).
+#if (defined __mips__ && !defined __mips_nan2008) || defined __hppa__ || defined __m68k__
 constexpr bool other_nan = true;
 #else
 constexpr bool other_nan = false;
