@@ -251,6 +251,7 @@ const Case cases[] = {
 		}
 		Element::made = 4;
 		Element *e = new (std::nothrow) Element[2];
+		asm volatile("" : "+r"(e));	// or clang 19 leaves out the pair
 		delete[] e;
 		line("nothrow: " + std::to_string(array_deletes));
 		array_deletes = 0;
