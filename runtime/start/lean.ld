@@ -8,7 +8,7 @@ ASSERT(__preinit_array_start == __preinit_array_end
        "console::program-lean: this program has constructors, destructors or arrays; link console::program")
 ASSERT(!DEFINED(__console_atexit),
        "console::program-lean: this program registers atexit handlers; link console::program")
-ASSERT(!DEFINED(__console_stdio_exit),
+ASSERT(!DEFINED(__console_files),
        "console::program-lean: this program uses streams, which exit writes out; link console::program")
 ASSERT(SIZEOF(.tdata) + SIZEOF(.tbss) == 0,
        "console::program-lean: this program has thread_local data; link console::program")

@@ -135,7 +135,8 @@ void run(sink &o, const big &b, int hi, int lo)
 			}
 		}
 	}
-	emit(o, buf, k);
+	if (k)
+		emit(o, buf, k);
 	if (lo < 0 && hi >= lo)
 		pad(o, '0', static_cast<size_t>((hi < 0 ? hi : -1) - lo + 1));
 }
