@@ -7,7 +7,7 @@ namespace {
 // A 32-bit limit as a 64-bit one: RLIM_INFINITY unlimited.
 unsigned long long widen(unsigned long v)
 {
-	return v == rlim32_infinity ? rlim64_infinity : v;
+	return v == rlim32_infinity ? static_cast<unsigned long long>(rlim64_infinity) : v;
 }
 #endif
 

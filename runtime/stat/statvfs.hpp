@@ -78,7 +78,8 @@ inline int statfs_call(long nr, long a, kernel_statfs *k)
 
 // glibc's fill from the kernel's: the fragment size the block size where
 // the kernel has none; as many free entries as free inodes; the flags
-// without the kernel's ST_VALID; the id's two halves, where long holds them.
+// without the kernel's ST_VALID; the id's two halves, the first low, where
+// long holds them.
 inline void statvfs_fill(statvfs64 &to, const kernel_statfs &k)
 {
 	constexpr unsigned long st_valid = 0x20;
@@ -92,12 +93,8 @@ inline void statvfs_fill(statvfs64 &to, const kernel_statfs &k)
 	to.f_ffree = k.f_ffree;
 	to.f_favail = k.f_ffree;
 	to.f_fsid = static_cast<unsigned>(k.f_fsid[0]);
-	if (sizeof to.f_fsid == sizeof k.f_fsid) {
-		auto *from = reinterpret_cast<const char *>(k.f_fsid);
-		auto *into = reinterpret_cast<char *>(&to.f_fsid);
-		for (size_t i = 0; i < sizeof k.f_fsid; ++i)
-			into[i] = from[i];
-	}
+	if (sizeof to.f_fsid == 8)
+		to.f_fsid |= static_cast<unsigned long long>(static_cast<unsigned>(k.f_fsid[1])) << 32 % (8 * sizeof to.f_fsid);
 	to.f_namemax = k.f_namelen;
 	to.f_flag = k.f_flags & ~st_valid;
 }

@@ -342,7 +342,7 @@ const test cases[] = {
 	 }},
 	{"fdopendir closed", [] { return close(fd) == 0 && !fdopendir(fd) ? -1LL : -2LL; }},
 	{"pwrite", [] {
-		 fd = open("p", O_RDWR | O_CREAT, 0600);
+		 fd = open64("p", O_RDWR | O_CREAT, 0600);
 		 return write(fd, "abcdef", 6) == 6 ? static_cast<long long>(pwrite(fd, "XY", 2, 2)) : -2LL;
 	 }},
 	{"pread", [] { return pread(fd, buf, 4, 1) == 4 && same(buf, "bXYe", 4) ? 4LL : -2LL; }},
