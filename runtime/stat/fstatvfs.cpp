@@ -4,12 +4,7 @@
 // As fstatvfs64, into struct statvfs.
 int __fstatvfs(int fd, struct statvfs *to)
 {
-#ifdef CONSOLE_STATVFS64
-	return __fstatvfs64(fd, to);
-#else
-	struct statvfs64 w;
-	return statvfs_narrow(__fstatvfs64(fd, &w), w, to);
-#endif
+	return statvfs_of(__fstatvfs64, fd, to);
 }
 
 CONSOLE_ALIAS(__fstatvfs, fstatvfs, int)(int, struct statvfs *);

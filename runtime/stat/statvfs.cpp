@@ -4,12 +4,7 @@
 // As statvfs64, into struct statvfs.
 int __statvfs(const char *path, struct statvfs *to)
 {
-#ifdef CONSOLE_STATVFS64
-	return __statvfs64(path, to);
-#else
-	struct statvfs64 w;
-	return statvfs_narrow(__statvfs64(path, &w), w, to);
-#endif
+	return statvfs_of(__statvfs64, path, to);
 }
 
 CONSOLE_ALIAS(__statvfs, statvfs, int)(const char *, struct statvfs *);

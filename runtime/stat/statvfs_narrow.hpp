@@ -31,4 +31,15 @@ inline int statvfs_narrow(int r, const struct statvfs64 &w, struct statvfs *to)
 }
 #endif
 
+// statvfs or fstatvfs (through wide, their 64 names) of a into *to.
+template <class A> int statvfs_of(int (*wide)(A, struct statvfs64 *), A a, struct statvfs *to)
+{
+#ifdef CONSOLE_STATVFS64
+	return wide(a, to);
+#else
+	struct statvfs64 w;
+	return statvfs_narrow(wide(a, &w), w, to);
+#endif
+}
+
 } // namespace

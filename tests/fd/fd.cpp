@@ -77,6 +77,20 @@ template <class R> long long entries(DIR *d, R next)
 	return n;
 }
 
+// scandir's list of n, each entry freed: n, then each entry's weight in
+// order, as digits of base.
+template <class E, class W> long long listed(int n, E **list, long long base, W weigh)
+{
+	long long r = n;
+	for (int i = 0; i < n; ++i) {
+		r = r * base + weigh(list[i]);
+		free(list[i]);
+	}
+	if (n >= 0)
+		free(list);
+	return r;
+}
+
 // A 32-bit off_t takes no 5 GiB offset; a 64-bit one does.
 constexpr bool wide = sizeof(off_t) == 8;
 constexpr long long big = 5LL << 30;
@@ -443,35 +457,19 @@ const test cases[] = {
 	{"scandir", [] {
 		 dirent **list;
 		 int n = scandir(".", &list, [](const dirent *e) { return static_cast<int>(e->d_name[0] != '.'); }, alphasort);
-		 long long r = n;
-		 for (int i = 0; i < n; ++i) {
-			 r = r * 100 + (list[i]->d_name[0] - 'a');
-			 free(list[i]);
-		 }
-		 if (n >= 0)
-			 free(list);
-		 return r;
+		 return listed(n, list, 100, [](const dirent *e) { return e->d_name[0] - 'a' + 0LL; });
 	 }},
 	{"scandir64", [] {
 		 dirent64 **list;
 		 int n = scandir64("e", &list, nullptr, alphasort64);
-		 long long r = n;
-		 for (int i = 0; i < n; ++i) {
-			 r = r * 1000 + static_cast<unsigned char>(list[i]->d_name[1]) * 10 + list[i]->d_name[0] - '.';
-			 free(list[i]);
-		 }
-		 if (n >= 0)
-			 free(list);
-		 return r;
+		 return listed(n, list, 1000, [](const dirent64 *e) {
+			 return static_cast<unsigned char>(e->d_name[1]) * 10 + e->d_name[0] - '.' + 0LL;
+		 });
 	 }},
 	{"scandir unsorted", [] {
 		 dirent **list;
 		 int n = scandir("d", &list, nullptr, nullptr);
-		 for (int i = 0; i < n; ++i)
-			 free(list[i]);
-		 if (n >= 0)
-			 free(list);
-		 return static_cast<long long>(n);
+		 return listed(n, list, 1, [](const dirent *) { return 0LL; });
 	 }},
 	{"scandir missing", [] {
 		 dirent **list;
