@@ -107,6 +107,7 @@ ssize_t __pread64(int fd, void *buf, size_t n, off64_t off);
 ssize_t __pwrite64(int fd, const void *buf, size_t n, off64_t off);
 int __fsync(int fd);
 int __fdatasync(int fd);
+#undef __sync	// clang's name on PowerPC of its builtin sync
 void __sync();
 mode_t __umask(mode_t mask);
 int __fchownat(int dirfd, const char *path, uid_t uid, gid_t gid, int flags);

@@ -20,14 +20,20 @@ struct statvfs64 {
 	unsigned long f_flag, f_namemax;
 	int __f_spare[6];
 };
-// As statvfs64; of long counts where long is 64-bit or off_t is (RV32).
-#if __SIZEOF_LONG__ == 8 || defined(CONSOLE_SYS_OFF64)
+// As statvfs64 where long is 64-bit or off_t is (RV32); else of counts of
+// long, or of 32 bits on Alpha.
+#if (__SIZEOF_LONG__ == 8 && !defined(CONSOLE_SYS_STATVFS32)) || defined(CONSOLE_SYS_OFF64)
 #define CONSOLE_STATVFS64 1
 struct statvfs : statvfs64 {};
 #else
+#ifdef CONSOLE_SYS_STATVFS32
+using statvfs_count = unsigned;
+#else
+using statvfs_count = unsigned long;
+#endif
 struct statvfs {
 	unsigned long f_bsize, f_frsize;
-	unsigned long f_blocks, f_bfree, f_bavail, f_files, f_ffree, f_favail;
+	statvfs_count f_blocks, f_bfree, f_bavail, f_files, f_ffree, f_favail;
 	unsigned long f_fsid;
 	CONSOLE_STATVFS_UNUSED
 	unsigned long f_flag, f_namemax;

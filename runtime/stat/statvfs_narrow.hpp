@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// struct statvfs64 into a 32-bit struct statvfs, as glibc's: a count past
-// 32 bits is EOVERFLOW.
+// struct statvfs64 into a struct statvfs of 32-bit counts, as glibc's: a
+// count past 32 bits is EOVERFLOW.
 #pragma once
 
 #include "statvfs.hpp"
@@ -13,7 +13,7 @@ inline int statvfs_narrow(int r, const struct statvfs64 &w, struct statvfs *to)
 	if (r < 0)
 		return r;
 	const unsigned long long counts[] = {w.f_blocks, w.f_bfree, w.f_bavail, w.f_files, w.f_ffree, w.f_favail};
-	unsigned long *into[] = {&to->f_blocks, &to->f_bfree, &to->f_bavail, &to->f_files, &to->f_ffree, &to->f_favail};
+	statvfs_count *into[] = {&to->f_blocks, &to->f_bfree, &to->f_bavail, &to->f_files, &to->f_ffree, &to->f_favail};
 	for (auto c : counts)
 		if (c >> 32 && ~c) {
 			*__errno_location() = static_cast<int>(console::sys::e_overflow);
@@ -21,7 +21,7 @@ inline int statvfs_narrow(int r, const struct statvfs64 &w, struct statvfs *to)
 		}
 	*to = statvfs{};
 	for (int i = 0; i < 6; ++i)
-		*into[i] = static_cast<unsigned long>(counts[i]);
+		*into[i] = static_cast<statvfs_count>(counts[i]);
 	to->f_bsize = w.f_bsize;
 	to->f_frsize = w.f_frsize;
 	to->f_fsid = w.f_fsid;

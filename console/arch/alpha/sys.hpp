@@ -100,6 +100,8 @@ inline long call6(long nr, long a, long b, long c, long d, long e, long f)
 // The second result of a call that has one (a4), for getppid, geteuid and
 // getegid.
 #define CONSOLE_SYS_SECOND 1
+// glibc's struct statvfs counts in 32 bits here, though long is 64.
+#define CONSOLE_SYS_STATVFS32 1
 inline long call_second(long nr)
 {
 	register long v0 asm("$0") = nr;
