@@ -21,6 +21,7 @@ int __getrlimit64(int resource, rlimit64 *to);
 int __setrlimit64(int resource, const rlimit64 *from);
 int __getrlimit(int resource, rlimit *to);
 int __setrlimit(int resource, const rlimit *from);
+int __prlimit(pid_t pid, int resource, const rlimit *to, rlimit *from);
 }
 
 namespace {
@@ -31,5 +32,13 @@ enum : unsigned long { rlim32_infinity = CONSOLE_SYS_RLIM32_INFINITY };
 enum : unsigned long { rlim32_infinity = ~0UL };
 #endif
 enum : unsigned long long { rlim64_infinity = ~0ULL };
+
+#ifndef CONSOLE_RLIMIT64
+// A 32-bit limit as a 64-bit one: RLIM_INFINITY unlimited.
+inline unsigned long long rlimit_widen(unsigned long v)
+{
+	return v == rlim32_infinity ? static_cast<unsigned long long>(rlim64_infinity) : v;
+}
+#endif
 
 } // namespace

@@ -130,6 +130,7 @@ void seekdir(DIR *, long);
 int getrlimit(int, rlimit *);
 int setrlimit(int, const rlimit *);
 int getrlimit64(int, rlimit64 *);
+int prlimit(pid_t, int, const rlimit *, rlimit *);
 int sysinfo(struct sysinfo *);
 }
 
@@ -144,7 +145,7 @@ enum { _SC_VERSION = 29, _SC_IOV_MAX = 60, _SC_PHYS_PAGES = 85, _SC_AVPHYS_PAGES
 enum { RLIMIT_STACK = 3, RLIMIT_NPROC = console::sys::rlimit_nproc, RLIMIT_NOFILE = console::sys::rlimit_nofile };
 #define RLIM_INFINITY (~0UL)
 #define RLIM64_INFINITY (~0ULL)
-enum { EPERM = 1, ENAMETOOLONG = console::sys::e_nametoolong, EOPNOTSUPP = console::sys::e_opnotsupp };
+enum { EPERM = 1, ESRCH = 3, ENAMETOOLONG = console::sys::e_nametoolong, EOPNOTSUPP = console::sys::e_opnotsupp };
 enum { S_IFMT = 0170000, S_IFREG = 0100000, S_IFDIR = 040000, S_IFIFO = 010000 };
 enum { S_IFLNK = 0120000, S_IFCHR = 020000 };
 enum { ENOENT = 2, EBADF = 9, EACCES = 13, EEXIST = 17, ENOTDIR = 20, EISDIR = 21, EINVAL = 22 };

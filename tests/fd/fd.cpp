@@ -39,7 +39,7 @@ const struct {
 	{ENOENT, "ENOENT"}, {EBADF, "EBADF"}, {EACCES, "EACCES"}, {EEXIST, "EEXIST"}, {ENOTDIR, "ENOTDIR"},
 	{EISDIR, "EISDIR"}, {EINVAL, "EINVAL"}, {ENOTTY, "ENOTTY"}, {ESPIPE, "ESPIPE"},
 	{ERANGE, "ERANGE"}, {EOVERFLOW, "EOVERFLOW"}, {ENOTEMPTY, "ENOTEMPTY"}, {EPERM, "EPERM"},
-	{ENAMETOOLONG, "ENAMETOOLONG"}, {EOPNOTSUPP, "EOPNOTSUPP"},
+	{ENAMETOOLONG, "ENAMETOOLONG"}, {EOPNOTSUPP, "EOPNOTSUPP"}, {ESRCH, "ESRCH"},
 };
 
 void error_name(int e)
@@ -522,6 +522,20 @@ const test cases[] = {
 			 return -1LL;
 		 r.rlim_cur = r.rlim_max + 1;
 		 return static_cast<long long>(setrlimit(RLIMIT_NOFILE, &r));
+	 }},
+	{"prlimit", [] {
+		 rlimit was, r, now;
+		 if (prlimit(0, RLIMIT_NOFILE, nullptr, &was) < 0)
+			 return -1LL;
+		 r = was;
+		 r.rlim_cur = 50;
+		 long long a = prlimit(getpid(), RLIMIT_NOFILE, &r, &now);
+		 long long b = prlimit(0, RLIMIT_NOFILE, &was, &now);
+		 return a == 0 && b == 0 && now.rlim_cur == 50 && now.rlim_max == was.rlim_max ? 1LL : -2LL;
+	 }},
+	{"prlimit no process", [] {
+		 rlimit r;
+		 return static_cast<long long>(prlimit(-5, RLIMIT_NOFILE, nullptr, &r));
 	 }},
 	{"getrlimit unknown", [] {
 		 rlimit r;
