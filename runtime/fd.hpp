@@ -252,7 +252,7 @@ inline const char *fd_proc_path(char (&buf)[32], int fd)
 
 // errno values that are the same on every ABI.
 constexpr int e_noent = 2, e_badf = 9, e_nomem = 12, e_notdir = 20, e_inval = 22, e_range = 34;
-constexpr int e_nodev = 19, e_notty = 25;
+constexpr int e_nodev = 19;
 
 // Where a path is taken relative to: the current directory.
 constexpr long at_fdcwd = -100;
