@@ -39,7 +39,10 @@ using gid_t = unsigned;
 struct iovec;
 struct pollfd;
 struct timespec;
-struct utsname;
+// glibc's struct utsname: the kernel's, six fields of 65 bytes.
+struct utsname {
+	char sysname[65], nodename[65], release[65], version[65], machine[65], domainname[65];
+};
 
 extern "C" {
 int *__errno_location();
@@ -98,6 +101,30 @@ gid_t __getegid();
 int __uname(struct utsname *u);
 int __getpagesize();
 long __sysconf(int name);
+ssize_t __pread(int fd, void *buf, size_t n, off_t off);
+ssize_t __pwrite(int fd, const void *buf, size_t n, off_t off);
+ssize_t __pread64(int fd, void *buf, size_t n, off64_t off);
+ssize_t __pwrite64(int fd, const void *buf, size_t n, off64_t off);
+int __fsync(int fd);
+int __fdatasync(int fd);
+#undef __sync	// clang's name on PowerPC of its builtin sync
+void __sync();
+mode_t __umask(mode_t mask);
+int __fchownat(int dirfd, const char *path, uid_t uid, gid_t gid, int flags);
+int __fchown(int fd, uid_t uid, gid_t gid);
+int __chown(const char *path, uid_t uid, gid_t gid);
+int __lchown(const char *path, uid_t uid, gid_t gid);
+int __getgroups(int n, gid_t *groups);
+int __gethostname(char *name, size_t n);
+int __ttyname_r(int fd, char *buf, size_t n);
+char *__ttyname(int fd);
+ssize_t __sendfile(int out, int in, off_t *off, size_t n);
+ssize_t __copy_file_range(int in, off64_t *in_off, int out, off64_t *out_off, size_t n, unsigned flags);
+ssize_t __sendfile64(int out, int in, off64_t *off, size_t n);
+struct __console_rlimit64 {
+	unsigned long long rlim_cur, rlim_max;
+};
+int __prlimit64(pid_t pid, int resource, const __console_rlimit64 *to, __console_rlimit64 *from);
 }
 
 namespace {
@@ -156,6 +183,30 @@ inline long long fd_call_wide(long nr, long a, long long v)
 #endif
 }
 
+// pread64 and pwrite64's pad before their offset's two registers: where
+// the ABI pairs them on an even one, or pads these two calls alone.
+#ifdef CONSOLE_SYS_PRW_PAD
+constexpr bool fd_prw_pad = true;
+#else
+constexpr bool fd_prw_pad = console::sys::pair_pad;
+#endif
+
+// A call of three arguments and a 64-bit one (pread64, pwrite64), as
+// fd_call_wide passes it.
+inline long fd_call_wide4(long nr, long a, long b, long c, long long v)
+{
+	using namespace console::sys;
+#if __SIZEOF_LONG__ == 8
+	return fd_result(call6(nr, a, b, c, v, 0, 0));
+#elif defined(CONSOLE_SYS_WIDE)
+	return static_cast<long>(fd_result64(call4w(nr, a, b, c, v)));
+#else
+	fd_halves h(v);
+	return fd_result(fd_prw_pad ? call6(nr, a, b, c, 0, h.first, h.second)
+				    : call6(nr, a, b, c, h.first, h.second, 0));
+#endif
+}
+
 // An id the process has (getppid, geteuid, getegid): where the family has
 // it as the second result of a call, that.
 inline long fd_id(long nr)
@@ -181,8 +232,27 @@ inline unsigned fd_mode(int flags, __builtin_va_list &ap)
 	return fd_creates(flags) ? __builtin_va_arg(ap, unsigned) : 0;
 }
 
+// The name of fd's file under /proc, "/proc/self/fd/N", into buf.
+inline const char *fd_proc_path(char (&buf)[32], int fd)
+{
+	constexpr char dir[] = "/proc/self/fd/";
+	char digits[12], *d = digits + sizeof digits;
+	auto u = static_cast<unsigned>(fd);
+	*--d = 0;
+	do
+		*--d = static_cast<char>('0' + u % 10);
+	while (u /= 10);
+	char *p = buf;
+	for (const char *s = dir; *s;)
+		*p++ = *s++;
+	while ((*p++ = *d++))
+		;
+	return buf;
+}
+
 // errno values that are the same on every ABI.
 constexpr int e_noent = 2, e_badf = 9, e_nomem = 12, e_notdir = 20, e_inval = 22, e_range = 34;
+constexpr int e_nodev = 19;
 
 // Where a path is taken relative to: the current directory.
 constexpr long at_fdcwd = -100;

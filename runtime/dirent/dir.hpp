@@ -28,10 +28,12 @@ struct dirent {
 };
 #endif
 
-// DIR: the descriptor, and a buffer of records from getdents64.
+// DIR: the descriptor, and a buffer of records from getdents64; the
+// entries read since the start, which telldir gives.
 struct __dirstream {
 	int fd;
 	unsigned pos, end;
+	long read;
 #ifndef CONSOLE_DIRENT_RECORD
 	dirent entry;
 #endif
@@ -47,6 +49,15 @@ dirent64 *__readdir64(DIR *d);
 int __closedir(DIR *d);
 void __rewinddir(DIR *d);
 int __dirfd(DIR *d);
+long __telldir(DIR *d);
+void __seekdir(DIR *d, long at);
+int __scandir(const char *path, dirent ***list, int (*filter)(const dirent *),
+	      int (*cmp)(const dirent **, const dirent **));
+int __scandir64(const char *path, dirent64 ***list, int (*filter)(const dirent64 *),
+		int (*cmp)(const dirent64 **, const dirent64 **));
+int __alphasort(const dirent **a, const dirent **b);
+int __alphasort64(const dirent64 **a, const dirent64 **b);
 void *malloc(size_t);
+void *realloc(void *, size_t);
 void free(void *);
 }

@@ -20,6 +20,7 @@ DIR *__fdopendir(int fd)
 	}
 	d->fd = fd;
 	d->pos = d->end = 0;
+	d->read = 0;
 	return d;
 }
 

@@ -17,6 +17,7 @@ dirent64 *__readdir64(DIR *d)
 	}
 	auto *e = reinterpret_cast<dirent64 *>(d->buf + d->pos);
 	d->pos += e->d_reclen;
+	++d->read;
 	return e;
 }
 

@@ -6,6 +6,7 @@ void __rewinddir(DIR *d)
 {
 	__lseek64(d->fd, 0, 0);
 	d->pos = d->end = 0;
+	d->read = 0;
 }
 
 CONSOLE_ALIAS(__rewinddir, rewinddir, void)(DIR *);

@@ -3,11 +3,6 @@
 
 using namespace console::sys;
 
-// glibc's struct utsname: the kernel's, six fields of 65 bytes.
-struct utsname {
-	char sysname[65], nodename[65], release[65], version[65], machine[65], domainname[65];
-};
-
 // The system's names into *u: 0, or -1.
 int __uname(struct utsname *u)
 {

@@ -12,7 +12,11 @@
 #include <poll.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysinfo.h>
 #include <sys/uio.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -20,11 +24,10 @@ using stat_buf = struct stat;
 using stat64_buf = struct stat64;
 #else
 #include "dirent/dir.hpp"
+#include "misc/rlimit.hpp"
+#include "misc/sysinfo.hpp"
 #include "stat/stat.hpp"
-
-struct utsname {
-	char sysname[65], nodename[65], release[65], version[65], machine[65], domainname[65];
-};
+#include "stat/statvfs.hpp"
 
 extern "C" {
 int open(const char *, int, ...);
@@ -97,6 +100,38 @@ gid_t getegid();
 int uname(utsname *);
 int getpagesize();
 long sysconf(int);
+ssize_t pread(int, void *, size_t, off_t);
+ssize_t pwrite(int, const void *, size_t, off_t);
+ssize_t pread64(int, void *, size_t, off64_t);
+ssize_t pwrite64(int, const void *, size_t, off64_t);
+int fsync(int);
+int fdatasync(int);
+void sync();
+ssize_t sendfile(int, int, off_t *, size_t);
+ssize_t copy_file_range(int, off64_t *, int, off64_t *, size_t, unsigned);
+mode_t umask(mode_t);
+int chown(const char *, uid_t, gid_t);
+int lchown(const char *, uid_t, gid_t);
+int fchown(int, uid_t, gid_t);
+int getgroups(int, gid_t *);
+int gethostname(char *, size_t);
+char *ttyname(int);
+int ttyname_r(int, char *, size_t);
+int statvfs(const char *, struct statvfs *);
+int fstatvfs(int, struct statvfs *);
+int statvfs64(const char *, struct statvfs64 *);
+int fstatvfs64(int, struct statvfs64 *);
+int scandir(const char *, dirent ***, int (*)(const dirent *), int (*)(const dirent **, const dirent **));
+int scandir64(const char *, dirent64 ***, int (*)(const dirent64 *), int (*)(const dirent64 **, const dirent64 **));
+int alphasort(const dirent **, const dirent **);
+int alphasort64(const dirent64 **, const dirent64 **);
+long telldir(DIR *);
+void seekdir(DIR *, long);
+int getrlimit(int, rlimit *);
+int setrlimit(int, const rlimit *);
+int getrlimit64(int, rlimit64 *);
+int prlimit(pid_t, int, const rlimit *, rlimit *);
+int sysinfo(struct sysinfo *);
 }
 
 #define errno (*__errno_location())
@@ -105,6 +140,12 @@ enum { SEEK_SET = 0, SEEK_CUR = 1, SEEK_END = 2, AT_FDCWD = -100, AT_REMOVEDIR =
 enum { AT_SYMLINK_NOFOLLOW = 0x100, F_GETFD = 1, F_SETFD = 2, FD_CLOEXEC = 1 };
 enum { POLLIN = 1, POLLOUT = 4, F_OK = 0, X_OK = 1, W_OK = 2, R_OK = 4 };
 enum { _SC_CLK_TCK = 2, _SC_PAGESIZE = 30, _SC_LINE_MAX = 43, _SC_NPROCESSORS_ONLN = 84 };
+enum { _SC_ARG_MAX = 0, _SC_CHILD_MAX = 1, _SC_NGROUPS_MAX = 3, _SC_OPEN_MAX = 4, _SC_TZNAME_MAX = 6 };
+enum { _SC_VERSION = 29, _SC_IOV_MAX = 60, _SC_PHYS_PAGES = 85, _SC_AVPHYS_PAGES = 86, _SC_LONG_BIT = 106 };
+enum { RLIMIT_STACK = 3, RLIMIT_NPROC = console::sys::rlimit_nproc, RLIMIT_NOFILE = console::sys::rlimit_nofile };
+#define RLIM_INFINITY (~0UL)
+#define RLIM64_INFINITY (~0ULL)
+enum { EPERM = 1, ESRCH = 3, ENAMETOOLONG = console::sys::e_nametoolong, EOPNOTSUPP = console::sys::e_opnotsupp };
 enum { S_IFMT = 0170000, S_IFREG = 0100000, S_IFDIR = 040000, S_IFIFO = 010000 };
 enum { S_IFLNK = 0120000, S_IFCHR = 020000 };
 enum { ENOENT = 2, EBADF = 9, EACCES = 13, EEXIST = 17, ENOTDIR = 20, EISDIR = 21, EINVAL = 22 };

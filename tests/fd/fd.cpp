@@ -38,7 +38,8 @@ const struct {
 } errors[] = {
 	{ENOENT, "ENOENT"}, {EBADF, "EBADF"}, {EACCES, "EACCES"}, {EEXIST, "EEXIST"}, {ENOTDIR, "ENOTDIR"},
 	{EISDIR, "EISDIR"}, {EINVAL, "EINVAL"}, {ENOTTY, "ENOTTY"}, {ESPIPE, "ESPIPE"},
-	{ERANGE, "ERANGE"}, {EOVERFLOW, "EOVERFLOW"}, {ENOTEMPTY, "ENOTEMPTY"},
+	{ERANGE, "ERANGE"}, {EOVERFLOW, "EOVERFLOW"}, {ENOTEMPTY, "ENOTEMPTY"}, {EPERM, "EPERM"},
+	{ENAMETOOLONG, "ENAMETOOLONG"}, {EOPNOTSUPP, "EOPNOTSUPP"}, {ESRCH, "ESRCH"},
 };
 
 void error_name(int e)
@@ -74,6 +75,20 @@ template <class R> long long entries(DIR *d, R next)
 		if (!is(e->d_name, ".") && !is(e->d_name, ".."))
 			n += 1000 + static_cast<unsigned char>(e->d_name[0]);
 	return n;
+}
+
+// scandir's list of n, each entry freed: n, then each entry's weight in
+// order, as digits of base.
+template <class E, class W> long long listed(int n, E **list, long long base, W weigh)
+{
+	long long r = n;
+	for (int i = 0; i < n; ++i) {
+		r = r * base + weigh(list[i]);
+		free(list[i]);
+	}
+	if (n >= 0)
+		free(list);
+	return r;
 }
 
 // A 32-bit off_t takes no 5 GiB offset; a 64-bit one does.
@@ -340,6 +355,220 @@ const test cases[] = {
 		 return fdopendir(fd) ? -2LL : -1LL;
 	 }},
 	{"fdopendir closed", [] { return close(fd) == 0 && !fdopendir(fd) ? -1LL : -2LL; }},
+	{"pwrite", [] {
+		 fd = open64("p", O_RDWR | O_CREAT, 0600);
+		 return write(fd, "abcdef", 6) == 6 ? static_cast<long long>(pwrite(fd, "XY", 2, 2)) : -2LL;
+	 }},
+	{"pread", [] { return pread(fd, buf, 4, 1) == 4 && same(buf, "bXYe", 4) ? 4LL : -2LL; }},
+	{"pread keeps the offset", [] { return static_cast<long long>(lseek(fd, 0, SEEK_CUR)); }},
+	{"pread at the end", [] { return static_cast<long long>(pread(fd, buf, 4, 6)); }},
+	{"pread negative", [] { return static_cast<long long>(pread(fd, buf, 1, -1)); }},
+	{"pread64 back", [] { return pread64(fd, buf, 2, 4) == 2 && same(buf, "ef", 2) ? 2LL : -2LL; }},
+	{"pread pipe", [] {
+		 long long r = pipe(ends) < 0 ? -2 : pread(ends[0], buf, 1, 0);
+		 int e = errno;
+		 close(ends[0]), close(ends[1]);
+		 errno = e;
+		 return r;
+	 }},
+	{"fsync", [] { return static_cast<long long>(fsync(fd)); }},
+	{"fdatasync", [] { return static_cast<long long>(fdatasync(fd)); }},
+	{"fsync -1", [] { return static_cast<long long>(fsync(-1)); }},
+	{"sync", [] { return sync(), 0LL; }},
+	{"sendfile", [] {
+		 dir = open("c", O_RDWR | O_CREAT, 0600);
+		 off_t at = 1;
+		 long long r = sendfile(dir, fd, &at, 3);
+		 return r * 100 + at;
+	 }},
+	{"sendfile bytes", [] { return pread(dir, buf, 8, 0) == 3 && same(buf, "bXY", 3) ? 3LL : -2LL; }},
+	{"sendfile at the offset", [] {
+		 lseek(fd, 4, SEEK_SET);
+		 return static_cast<long long>(sendfile(dir, fd, nullptr, 8) * 100 + lseek(fd, 0, SEEK_CUR));
+	 }},
+	{"sendfile -1", [] { return static_cast<long long>(sendfile(dir, -1, nullptr, 1)); }},
+	{"copy_file_range", [] {
+		 off64_t from = 0, to = 5;
+		 long long r = copy_file_range(fd, &from, dir, &to, 2, 0);
+		 return r * 100 + from * 10 + to;
+	 }},
+	{"copy_file_range bytes", [] { return pread(dir, buf, 8, 0) == 7 && same(buf, "bXYefab", 7) ? 7LL : -2LL; }},
+	{"copy_file_range flags", [] { return static_cast<long long>(copy_file_range(fd, nullptr, dir, nullptr, 1, 1)); }},
+	{"pwrite64 past 4 GiB", [] { return static_cast<long long>(pwrite64(fd, "q", 1, big)); }, true},
+	{"pread64 past 4 GiB", [] { return pread64(fd, buf, 2, big) == 1 && buf[0] == 'q' ? 1LL : -2LL; }, true},
+	{"copies gone", [] { return static_cast<long long>(close(dir) | close(fd) | unlink("c") | unlink("p")); }},
+	{"umask", [] { return static_cast<long long>(umask(027)); }},
+	{"umask back", [] { return static_cast<long long>(umask(022)); }},
+	{"chown as is", [] { return static_cast<long long>(chown("f", getuid(), getgid())); }},
+	{"chown neither", [] { return static_cast<long long>(chown("f", static_cast<uid_t>(-1), static_cast<gid_t>(-1))); }},
+	{"lchown link", [] { return static_cast<long long>(lchown("l", getuid(), getgid())); }},
+	{"chown missing", [] { return static_cast<long long>(chown("missing", getuid(), getgid())); }},
+	{"fchown", [] {
+		 fd = open("f", O_RDONLY);
+		 long long r = fchown(fd, getuid(), getgid());
+		 return r | close(fd);
+	 }},
+	{"fchown closed", [] { return static_cast<long long>(fchown(fd, getuid(), getgid())); }},
+	{"getgroups", [] {
+		 gid_t g[256];
+		 int n = getgroups(0, nullptr);
+		 return n >= 0 && n <= 256 && getgroups(n, g) == n ? 1LL : -2LL;
+	 }},
+	{"gethostname", [] {
+		 utsname u;
+		 return uname(&u) == 0 && gethostname(buf, sizeof buf) == 0 && is(buf, u.nodename) ? 1LL : -2LL;
+	 }},
+	{"gethostname exact", [] { return static_cast<long long>(gethostname(buf, console::slen(buf) + 1)); }},
+	{"gethostname short", [] { return static_cast<long long>(buf[0] ? gethostname(buf, console::slen(buf)) : -2); }},
+	{"ttyname null", [] {
+		 fd = open("/dev/null", O_RDONLY);
+		 return ttyname(fd) ? -2LL : -1LL;
+	 }},
+	{"ttyname_r null", [] { return static_cast<long long>(ttyname_r(fd, buf, sizeof buf) == ENOTTY && errno == ENOTTY); }},
+	{"ttyname_r -1", [] { return static_cast<long long>(ttyname_r(-1, buf, sizeof buf) == EBADF); }},
+	{"ttyname_r short", [] { return static_cast<long long>((ttyname_r(fd, buf, 4) == ERANGE) | close(fd)); }},
+	{"fchmodat nofollow", [] { return static_cast<long long>(fchmodat(AT_FDCWD, "f", 0604, AT_SYMLINK_NOFOLLOW)); }},
+	{"fchmodat nofollow mode", [] { return file(stat("f", &st), st) % 10000; }},
+	{"fchmodat nofollow link", [] { return static_cast<long long>(fchmodat(AT_FDCWD, "l", 0600, AT_SYMLINK_NOFOLLOW)); }},
+	{"fchmodat nofollow missing", [] { return static_cast<long long>(fchmodat(AT_FDCWD, "missing", 0600, AT_SYMLINK_NOFOLLOW)); }},
+	{"fchmodat flags", [] { return static_cast<long long>(fchmodat(AT_FDCWD, "f", 0644, 1)); }},
+	{"fchmodat back", [] { return static_cast<long long>(fchmodat(AT_FDCWD, "f", 0644, 0)); }},
+	{"statvfs", [] {
+		 struct statvfs v;
+		 fd = open("f", O_RDONLY);
+		 struct statvfs w;
+		 return statvfs(".", &v) == 0 && fstatvfs(fd, &w) == 0 && v.f_bsize > 0 && v.f_frsize > 0 &&
+				v.f_blocks >= v.f_bfree && v.f_bfree >= v.f_bavail && v.f_favail == v.f_ffree &&
+				v.f_fsid == w.f_fsid && v.f_blocks == w.f_blocks && v.f_namemax == w.f_namemax ? 1LL : -2LL;
+	 }},
+	{"statvfs64", [] {
+		 struct statvfs64 v, w;
+		 return statvfs64(".", &v) == 0 && fstatvfs64(fd, &w) == 0 && v.f_blocks == w.f_blocks &&
+				v.f_fsid == w.f_fsid && v.f_namemax > 0 ? 1LL : -2LL;
+	 }},
+	{"statvfs missing", [] {
+		 struct statvfs v;
+		 return static_cast<long long>(statvfs("missing", &v) | close(fd));
+	 }},
+	{"fstatvfs closed", [] {
+		 struct statvfs v;
+		 return static_cast<long long>(fstatvfs(fd, &v));
+	 }},
+	{"scandir", [] {
+		 dirent **list;
+		 int n = scandir(".", &list, [](const dirent *e) { return static_cast<int>(e->d_name[0] != '.'); }, alphasort);
+		 return listed(n, list, 100, [](const dirent *e) { return e->d_name[0] - 'a' + 0LL; });
+	 }},
+	{"scandir64", [] {
+		 dirent64 **list;
+		 int n = scandir64("e", &list, nullptr, alphasort64);
+		 return listed(n, list, 1000, [](const dirent64 *e) {
+			 return static_cast<unsigned char>(e->d_name[1]) * 10 + e->d_name[0] - '.' + 0LL;
+		 });
+	 }},
+	{"scandir unsorted", [] {
+		 dirent **list;
+		 int n = scandir("d", &list, nullptr, nullptr);
+		 return listed(n, list, 1, [](const dirent *) { return 0LL; });
+	 }},
+	{"scandir missing", [] {
+		 dirent **list;
+		 return static_cast<long long>(scandir("missing", &list, nullptr, alphasort));
+	 }},
+	{"telldir seekdir", [] {
+		 DIR *d = opendir(".");
+		 if (!d)
+			 return -2LL;
+		 long at0 = telldir(d);
+		 readdir(d), readdir(d);
+		 long at = telldir(d);
+		 dirent *e = readdir(d);
+		 char name[256];
+		 size_t i = 0;
+		 for (; e && (name[i] = e->d_name[i]); ++i)
+			 ;
+		 while (readdir(d))
+			 ;
+		 seekdir(d, at);
+		 e = readdir(d);
+		 bool again = e && is(e->d_name, name);
+		 seekdir(d, at0);
+		 long long n = entries(d, readdir);
+		 closedir(d);
+		 return again ? n : -2LL;
+	 }},
+	{"getrlimit", [] {
+		 rlimit r;
+		 return getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur <= r.rlim_max &&
+				sysconf(_SC_OPEN_MAX) == static_cast<long>(r.rlim_cur) ? 1LL : -2LL;
+	 }},
+	{"setrlimit", [] {
+		 rlimit r, was;
+		 getrlimit(RLIMIT_NOFILE, &was);
+		 r = was;
+		 r.rlim_cur = 64;
+		 long long a = setrlimit(RLIMIT_NOFILE, &r);
+		 long long b = dup2(0, 70);
+		 int e = errno;
+		 setrlimit(RLIMIT_NOFILE, &was);
+		 rlimit64 w;
+		 return a == 0 && b == -1 && e == EBADF && getrlimit64(RLIMIT_NOFILE, &w) == 0 &&
+				w.rlim_cur == was.rlim_cur ? 1LL : -2LL;
+	 }},
+	{"setrlimit past the hard one", [] {
+		 rlimit r;
+		 getrlimit(RLIMIT_NOFILE, &r);
+		 if (r.rlim_max == RLIM_INFINITY)
+			 return -1LL;
+		 r.rlim_cur = r.rlim_max + 1;
+		 return static_cast<long long>(setrlimit(RLIMIT_NOFILE, &r));
+	 }},
+	{"prlimit", [] {
+		 rlimit was, r, now;
+		 if (prlimit(0, RLIMIT_NOFILE, nullptr, &was) < 0)
+			 return -1LL;
+		 r = was;
+		 r.rlim_cur = 50;
+		 long long a = prlimit(getpid(), RLIMIT_NOFILE, &r, &now);
+		 long long b = prlimit(0, RLIMIT_NOFILE, &was, &now);
+		 return a == 0 && b == 0 && now.rlim_cur == 50 && now.rlim_max == was.rlim_max ? 1LL : -2LL;
+	 }},
+	{"prlimit no process", [] {
+		 rlimit r;
+		 return static_cast<long long>(prlimit(-5, RLIMIT_NOFILE, nullptr, &r));
+	 }},
+	{"getrlimit unknown", [] {
+		 rlimit r;
+		 return static_cast<long long>(getrlimit(999, &r));
+	 }},
+	// No more than that: qemu cuts a 64-bit host's byte counts to a
+	// 32-bit ABI's long, so that the free may be more than all.
+	{"sysinfo", [] {
+		 struct sysinfo s;
+		 return sysinfo(&s) == 0 && s.totalram > 0 && s.mem_unit > 0 && s.procs > 0 ? 1LL : -2LL;
+	 }},
+	{"sysconf memory", [] {
+		 long all = sysconf(_SC_PHYS_PAGES), free = sysconf(_SC_AVPHYS_PAGES);
+		 return static_cast<long long>(all > 0 && free > 0);
+	 }},
+	{"sysconf arguments", [] {
+		 rlimit64 r;
+		 getrlimit64(RLIMIT_STACK, &r);
+		 unsigned long long want = r.rlim_cur / 4 > 131072 ? r.rlim_cur / 4 : 131072;
+		 return static_cast<long long>(static_cast<unsigned long>(sysconf(_SC_ARG_MAX)) == static_cast<unsigned long>(want));
+	 }},
+	{"sysconf children", [] {
+		 rlimit64 r;
+		 getrlimit64(RLIMIT_NPROC, &r);
+		 long c = sysconf(_SC_CHILD_MAX);
+		 return static_cast<long long>(r.rlim_cur == RLIM64_INFINITY ? c == -1 && errno == 0 : c == static_cast<long>(r.rlim_cur));
+	 }},
+	{"sysconf groups", [] { return static_cast<long long>(sysconf(_SC_NGROUPS_MAX)); }},
+	{"sysconf iov", [] { return static_cast<long long>(sysconf(_SC_IOV_MAX)); }},
+	{"sysconf version", [] { return static_cast<long long>(sysconf(_SC_VERSION)); }},
+	{"sysconf long", [] { return static_cast<long long>(sysconf(_SC_LONG_BIT) == 8 * sizeof(long)); }},
+	{"sysconf indefinite", [] { return static_cast<long long>(sysconf(_SC_TZNAME_MAX) == -1 && errno == 0); }},
+	{"sysconf past the names", [] { return static_cast<long long>(sysconf(1000)); }},
 	{"getpid", [] { return static_cast<long long>(getpid() > 1 && getppid() > 0 && getpid() != getppid()); }},
 	{"getuid", [] { return static_cast<long long>(getuid() == geteuid() && getgid() == getegid()); }},
 	{"uname", [] {
@@ -434,6 +663,22 @@ void layout()
 		fields(" fstat64", fstat64(f, &st64), st64);
 		close(f);
 	}
+	// The file system's fields that do not move as files come and go.
+	struct statvfs v;
+	struct statvfs64 v64;
+	int r = statvfs(".", &v), r64 = statvfs64(".", &v64);
+	const long long fs[] = {r, static_cast<long long>(sizeof v), static_cast<long long>(v.f_bsize),
+		static_cast<long long>(v.f_frsize), static_cast<long long>(v.f_blocks),
+		static_cast<long long>(v.f_files), static_cast<long long>(v.f_fsid),
+		static_cast<long long>(v.f_flag), static_cast<long long>(v.f_namemax), r64,
+		static_cast<long long>(sizeof v64), static_cast<long long>(v64.f_blocks),
+		static_cast<long long>(v64.f_fsid), static_cast<long long>(v64.f_flag)};
+	out(" statvfs");
+	for (long long x : fs) {
+		out(" ");
+		num(x);
+	}
+	out("\n");
 }
 
 } // namespace

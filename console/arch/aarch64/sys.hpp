@@ -27,6 +27,17 @@ enum : long { nr_truncate = 45, nr_ftruncate = 46, nr_getdents64 = 61 };
 enum : long { nr_uname = 160, nr_sched_getaffinity = 123 };
 enum : long { nr_getppid = 173, nr_getuid = 174, nr_geteuid = 175, nr_getgid = 176 };
 enum : long { nr_getegid = 177, nr_utimensat = 88, nr_faccessat2 = 439 };
+// pread64, pwrite64; statfs (statfs64 where it takes a size), sendfile
+// (sendfile64 on a 32-bit ABI), the limits, the owner calls (the 32-bit ids'
+// where there are two); open's flags and errnos of fchmodat and gethostname;
+// the limits of processes and descriptors.
+enum : long { nr_pread64 = 67, nr_pwrite64 = 68, nr_statfs = 43, nr_fstatfs = 44 };
+enum : long { statfs_sized = 0, statfs_word = 8, nr_sendfile = 71 };
+enum : long { nr_copy_file_range = 285, nr_prlimit64 = 261, nr_sysinfo = 179 };
+enum : long { nr_umask = 166, nr_fsync = 82, nr_fdatasync = 83, nr_sync = 81 };
+enum : long { nr_fchownat = 54, nr_fchown = 55, nr_getgroups = 158 };
+enum : long { o_path = 0x200000, o_nofollow = 0x8000, e_opnotsupp = 95, e_nametoolong = 36 };
+enum : long { rlimit_nproc = 6, rlimit_nofile = 7 };
 enum : long { o_largefile = 0, o_creat = 0x40, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x4000, o_cloexec = 0x80000 };
 // isatty's request; the errno of a value past its C type; and whether a

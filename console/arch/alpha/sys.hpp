@@ -33,6 +33,17 @@ enum : long { nr_uname = 339, nr_sched_getaffinity = 396 };
 // second results (call_second).
 enum : long { nr_getppid = 20, nr_getuid = 24, nr_geteuid = 24, nr_getgid = 47 };
 enum : long { nr_getegid = 47, nr_utimensat = 475, nr_faccessat2 = 549 };
+// pread64, pwrite64; statfs (statfs64 where it takes a size), sendfile
+// (sendfile64 on a 32-bit ABI), the limits, the owner calls (the 32-bit ids'
+// where there are two); open's flags and errnos of fchmodat and gethostname;
+// the limits of processes and descriptors.
+enum : long { nr_pread64 = 349, nr_pwrite64 = 350, nr_statfs = 528, nr_fstatfs = 529 };
+enum : long { statfs_sized = 1, statfs_word = 4, nr_sendfile = 370 };
+enum : long { nr_copy_file_range = 519, nr_prlimit64 = 496, nr_sysinfo = 318 };
+enum : long { nr_umask = 60, nr_fsync = 95, nr_fdatasync = 447, nr_sync = 36 };
+enum : long { nr_fchownat = 453, nr_fchown = 123, nr_getgroups = 79 };
+enum : long { o_path = 0x800000, o_nofollow = 0x10000, e_opnotsupp = 45, e_nametoolong = 63 };
+enum : long { rlimit_nproc = 8, rlimit_nofile = 6 };
 enum : long { o_largefile = 0, o_creat = 0x200, o_tmpfile = 0x1000000 };
 enum : long { o_directory = 0x8000, o_cloexec = 0x200000 };
 // isatty's request; the errno of a value past its C type; and whether a
@@ -91,6 +102,8 @@ inline long call6(long nr, long a, long b, long c, long d, long e, long f)
 // The second result of a call that has one (a4), for getppid, geteuid and
 // getegid.
 #define CONSOLE_SYS_SECOND 1
+// glibc's struct statvfs counts in 32 bits here, though long is 64.
+#define CONSOLE_SYS_STATVFS32 1
 inline long call_second(long nr)
 {
 	register long v0 asm("$0") = nr;

@@ -37,6 +37,17 @@ enum : long { nr_truncate = 4211, nr_ftruncate = 4212 };
 enum : long { nr_getdents64 = 4219, nr_uname = 4122, nr_sched_getaffinity = 4240 };
 enum : long { nr_getppid = 4064, nr_getuid = 4024, nr_geteuid = 4049, nr_getgid = 4047 };
 enum : long { nr_getegid = 4050, nr_utimensat = 4412, nr_faccessat2 = 4439 };
+// pread64, pwrite64; statfs (statfs64 where it takes a size), sendfile
+// (sendfile64 on a 32-bit ABI), the limits, the owner calls (the 32-bit ids'
+// where there are two); open's flags and errnos of fchmodat and gethostname;
+// the limits of processes and descriptors.
+enum : long { nr_pread64 = 4200, nr_pwrite64 = 4201, nr_statfs = 4255, nr_fstatfs = 4256 };
+enum : long { statfs_sized = 1, statfs_word = 4, nr_sendfile = 4237 };
+enum : long { nr_copy_file_range = 4360, nr_prlimit64 = 4338, nr_sysinfo = 4116 };
+enum : long { nr_umask = 4060, nr_fsync = 4118, nr_fdatasync = 4152, nr_sync = 4036 };
+enum : long { nr_fchownat = 4291, nr_fchown = 4095, nr_getgroups = 4080 };
+enum : long { o_path = 0x200000, o_nofollow = 0x20000, e_opnotsupp = 122, e_nametoolong = 78 };
+enum : long { rlimit_nproc = 8, rlimit_nofile = 5 };
 enum : long { o_largefile = 0x2000, o_creat = 0x100, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x10000, o_cloexec = 0x80000 };
 enum : long { o_excl = 0x400, o_trunc = 0x200, o_append = 0x8 };
@@ -59,6 +70,17 @@ enum : long { nr_truncate = 6074, nr_ftruncate = 6075 };
 enum : long { nr_getdents64 = 6299, nr_uname = 6061, nr_sched_getaffinity = 6196 };
 enum : long { nr_getppid = 6108, nr_getuid = 6100, nr_geteuid = 6105, nr_getgid = 6102 };
 enum : long { nr_getegid = 6106, nr_utimensat = 6412, nr_faccessat2 = 6439 };
+// pread64, pwrite64; statfs (statfs64 where it takes a size), sendfile
+// (sendfile64 on a 32-bit ABI), the limits, the owner calls (the 32-bit ids'
+// where there are two); open's flags and errnos of fchmodat and gethostname;
+// the limits of processes and descriptors.
+enum : long { nr_pread64 = 6016, nr_pwrite64 = 6017, nr_statfs = 6217, nr_fstatfs = 6218 };
+enum : long { statfs_sized = 1, statfs_word = 4, nr_sendfile = 6219 };
+enum : long { nr_copy_file_range = 6324, nr_prlimit64 = 6302, nr_sysinfo = 6097 };
+enum : long { nr_umask = 6093, nr_fsync = 6072, nr_fdatasync = 6073, nr_sync = 6157 };
+enum : long { nr_fchownat = 6254, nr_fchown = 6091, nr_getgroups = 6113 };
+enum : long { o_path = 0x200000, o_nofollow = 0x20000, e_opnotsupp = 122, e_nametoolong = 78 };
+enum : long { rlimit_nproc = 8, rlimit_nofile = 5 };
 enum : long { o_largefile = 0x2000, o_creat = 0x100, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x10000, o_cloexec = 0x80000 };
 enum : long { o_excl = 0x400, o_trunc = 0x200, o_append = 0x8 };
@@ -80,6 +102,17 @@ enum : long { nr_truncate = 5074, nr_ftruncate = 5075 };
 enum : long { nr_getdents64 = 5308, nr_uname = 5061, nr_sched_getaffinity = 5196 };
 enum : long { nr_getppid = 5108, nr_getuid = 5100, nr_geteuid = 5105, nr_getgid = 5102 };
 enum : long { nr_getegid = 5106, nr_utimensat = 5275, nr_faccessat2 = 5439 };
+// pread64, pwrite64; statfs (statfs64 where it takes a size), sendfile
+// (sendfile64 on a 32-bit ABI), the limits, the owner calls (the 32-bit ids'
+// where there are two); open's flags and errnos of fchmodat and gethostname;
+// the limits of processes and descriptors.
+enum : long { nr_pread64 = 5016, nr_pwrite64 = 5017, nr_statfs = 5134, nr_fstatfs = 5135 };
+enum : long { statfs_sized = 0, statfs_word = 8, nr_sendfile = 5039 };
+enum : long { nr_copy_file_range = 5320, nr_prlimit64 = 5297, nr_sysinfo = 5097 };
+enum : long { nr_umask = 5093, nr_fsync = 5072, nr_fdatasync = 5073, nr_sync = 5157 };
+enum : long { nr_fchownat = 5250, nr_fchown = 5091, nr_getgroups = 5113 };
+enum : long { o_path = 0x200000, o_nofollow = 0x20000, e_opnotsupp = 122, e_nametoolong = 78 };
+enum : long { rlimit_nproc = 8, rlimit_nofile = 5 };
 enum : long { o_largefile = 0, o_creat = 0x100, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x10000, o_cloexec = 0x80000 };
 enum : long { o_excl = 0x400, o_trunc = 0x200, o_append = 0x8 };
@@ -188,6 +221,28 @@ inline long long call3w(long nr, long a, long long b, long c)
 		       "$24", "$25", CONSOLE_MIPS_HILO "memory");
 	return a3 ? -v0 : v0;
 }
+
+// As call3w, the 64-bit value fourth (pread64, pwrite64).
+inline long long call4w(long nr, long a, long b, long c, long long d)
+{
+	register long long v0 asm("$2") = nr;
+	register long long a0 asm("$4") = a;
+	register long long a1 asm("$5") = b;
+	register long long a2 asm("$6") = c;
+	register long long a3 asm("$7") = d;
+	asm volatile("syscall" CONSOLE_MIPS_TRASH
+		     : "+r"(v0), "+r"(a3) : "r"(a0), "r"(a1), "r"(a2)
+		     : "$1", "$3", "$8", "$9", "$10", "$11", "$12", "$13", "$14", "$15",
+		       "$24", "$25", CONSOLE_MIPS_HILO "memory");
+	return a3 ? -v0 : v0;
+}
 #endif
+
+// o32's struct rlimit is unlimited at 0x7fffffff, as its kernel's; and
+// every MIPS ABI's statfs has its own order.
+#if _MIPS_SIM == _ABIO32
+#define CONSOLE_SYS_RLIM32_INFINITY 0x7fffffffUL
+#endif
+#define CONSOLE_SYS_STATFS_MIPS 1
 
 } // namespace console::sys

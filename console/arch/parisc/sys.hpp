@@ -32,6 +32,17 @@ enum : long { nr_truncate = 199, nr_ftruncate = 200, nr_getdents64 = 201 };
 enum : long { nr_uname = 59, nr_sched_getaffinity = 212 };
 enum : long { nr_getppid = 64, nr_getuid = 24, nr_geteuid = 49, nr_getgid = 47 };
 enum : long { nr_getegid = 50, nr_utimensat = 412, nr_faccessat2 = 439 };
+// pread64, pwrite64; statfs (statfs64 where it takes a size), sendfile
+// (sendfile64 on a 32-bit ABI), the limits, the owner calls (the 32-bit ids'
+// where there are two); open's flags and errnos of fchmodat and gethostname;
+// the limits of processes and descriptors.
+enum : long { nr_pread64 = 108, nr_pwrite64 = 109, nr_statfs = 298, nr_fstatfs = 299 };
+enum : long { statfs_sized = 1, statfs_word = 4, nr_sendfile = 209 };
+enum : long { nr_copy_file_range = 346, nr_prlimit64 = 321, nr_sysinfo = 116 };
+enum : long { nr_umask = 60, nr_fsync = 118, nr_fdatasync = 148, nr_sync = 36 };
+enum : long { nr_fchownat = 278, nr_fchown = 95, nr_getgroups = 80 };
+enum : long { o_path = 0x400000, o_nofollow = 0x80, e_opnotsupp = 223, e_nametoolong = 248 };
+enum : long { rlimit_nproc = 6, rlimit_nofile = 7 };
 enum : long { o_largefile = 0x800, o_creat = 0x100, o_tmpfile = 0x800000 };
 enum : long { o_directory = 0x1000, o_cloexec = 0x200000 };
 // isatty's request; the errno of a value past its C type; and whether a

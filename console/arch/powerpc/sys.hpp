@@ -31,6 +31,17 @@ enum : long { nr_truncate = 92, nr_ftruncate = 93, nr_getdents64 = 202 };
 enum : long { nr_uname = 122, nr_sched_getaffinity = 223 };
 enum : long { nr_getppid = 64, nr_getuid = 24, nr_geteuid = 49, nr_getgid = 47 };
 enum : long { nr_getegid = 50, nr_utimensat = 304, nr_faccessat2 = 439 };
+// pread64, pwrite64; statfs (statfs64 where it takes a size), sendfile
+// (sendfile64 on a 32-bit ABI), the limits, the owner calls (the 32-bit ids'
+// where there are two); open's flags and errnos of fchmodat and gethostname;
+// the limits of processes and descriptors.
+enum : long { nr_pread64 = 179, nr_pwrite64 = 180, nr_statfs = 99, nr_fstatfs = 100 };
+enum : long { statfs_sized = 0, statfs_word = 8, nr_sendfile = 186 };
+enum : long { nr_copy_file_range = 379, nr_prlimit64 = 325, nr_sysinfo = 116 };
+enum : long { nr_umask = 60, nr_fsync = 118, nr_fdatasync = 148, nr_sync = 36 };
+enum : long { nr_fchownat = 289, nr_fchown = 95, nr_getgroups = 80 };
+enum : long { o_path = 0x200000, o_nofollow = 0x8000, e_opnotsupp = 95, e_nametoolong = 36 };
+enum : long { rlimit_nproc = 6, rlimit_nofile = 7 };
 enum : long { o_largefile = 0, o_creat = 0x40, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x4000, o_cloexec = 0x80000 };
 enum : long { o_excl = 0x80, o_trunc = 0x200, o_append = 0x400 };
@@ -46,6 +57,17 @@ enum : long { nr_truncate = 193, nr_ftruncate = 194, nr_getdents64 = 202 };
 enum : long { nr_uname = 122, nr_sched_getaffinity = 223 };
 enum : long { nr_getppid = 64, nr_getuid = 24, nr_geteuid = 49, nr_getgid = 47 };
 enum : long { nr_getegid = 50, nr_utimensat = 412, nr_faccessat2 = 439 };
+// pread64, pwrite64; statfs (statfs64 where it takes a size), sendfile
+// (sendfile64 on a 32-bit ABI), the limits, the owner calls (the 32-bit ids'
+// where there are two); open's flags and errnos of fchmodat and gethostname;
+// the limits of processes and descriptors.
+enum : long { nr_pread64 = 179, nr_pwrite64 = 180, nr_statfs = 252, nr_fstatfs = 253 };
+enum : long { statfs_sized = 1, statfs_word = 4, nr_sendfile = 226 };
+enum : long { nr_copy_file_range = 379, nr_prlimit64 = 325, nr_sysinfo = 116 };
+enum : long { nr_umask = 60, nr_fsync = 118, nr_fdatasync = 148, nr_sync = 36 };
+enum : long { nr_fchownat = 289, nr_fchown = 95, nr_getgroups = 80 };
+enum : long { o_path = 0x200000, o_nofollow = 0x8000, e_opnotsupp = 95, e_nametoolong = 36 };
+enum : long { rlimit_nproc = 6, rlimit_nofile = 7 };
 enum : long { o_largefile = 0x10000, o_creat = 0x40, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x4000, o_cloexec = 0x80000 };
 enum : long { o_excl = 0x80, o_trunc = 0x200, o_append = 0x400 };

@@ -33,6 +33,17 @@ enum : long { nr_truncate = 92, nr_ftruncate = 93, nr_getdents64 = 220 };
 enum : long { nr_uname = 122, nr_sched_getaffinity = 240 };
 enum : long { nr_getppid = 64, nr_getuid = 199, nr_geteuid = 201, nr_getgid = 200 };
 enum : long { nr_getegid = 202, nr_utimensat = 315, nr_faccessat2 = 439 };
+// pread64, pwrite64; statfs (statfs64 where it takes a size), sendfile
+// (sendfile64 on a 32-bit ABI), the limits, the owner calls (the 32-bit ids'
+// where there are two); open's flags and errnos of fchmodat and gethostname;
+// the limits of processes and descriptors.
+enum : long { nr_pread64 = 180, nr_pwrite64 = 181, nr_statfs = 99, nr_fstatfs = 100 };
+enum : long { statfs_sized = 0, statfs_word = 4, nr_sendfile = 187 };
+enum : long { nr_copy_file_range = 375, nr_prlimit64 = 334, nr_sysinfo = 116 };
+enum : long { nr_umask = 60, nr_fsync = 118, nr_fdatasync = 148, nr_sync = 36 };
+enum : long { nr_fchownat = 291, nr_fchown = 207, nr_getgroups = 205 };
+enum : long { o_path = 0x200000, o_nofollow = 0x20000, e_opnotsupp = 95, e_nametoolong = 36 };
+enum : long { rlimit_nproc = 6, rlimit_nofile = 7 };
 enum : long { o_largefile = 0, o_creat = 0x40, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x10000, o_cloexec = 0x80000 };
 // isatty's request; the errno of a value past its C type; and whether a

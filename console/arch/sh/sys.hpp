@@ -34,12 +34,25 @@ enum : long { nr_truncate = 193, nr_ftruncate = 194, nr_getdents64 = 220 };
 enum : long { nr_uname = 122, nr_sched_getaffinity = 242 };
 enum : long { nr_getppid = 64, nr_getuid = 199, nr_geteuid = 201, nr_getgid = 200 };
 enum : long { nr_getegid = 202, nr_utimensat = 412, nr_faccessat2 = 439 };
+// pread64, pwrite64; statfs (statfs64 where it takes a size), sendfile
+// (sendfile64 on a 32-bit ABI), the limits, the owner calls (the 32-bit ids'
+// where there are two); open's flags and errnos of fchmodat and gethostname;
+// the limits of processes and descriptors.
+enum : long { nr_pread64 = 180, nr_pwrite64 = 181, nr_statfs = 268, nr_fstatfs = 269 };
+enum : long { statfs_sized = 1, statfs_word = 4, nr_sendfile = 239 };
+enum : long { nr_copy_file_range = 380, nr_prlimit64 = 339, nr_sysinfo = 116 };
+enum : long { nr_umask = 60, nr_fsync = 118, nr_fdatasync = 148, nr_sync = 36 };
+enum : long { nr_fchownat = 298, nr_fchown = 207, nr_getgroups = 205 };
+enum : long { o_path = 0x200000, o_nofollow = 0x20000, e_opnotsupp = 95, e_nametoolong = 36 };
+enum : long { rlimit_nproc = 6, rlimit_nofile = 7 };
 enum : long { o_largefile = 0x8000, o_creat = 0x40, o_tmpfile = 0x400000 };
 enum : long { o_directory = 0x10000, o_cloexec = 0x80000 };
 // isatty's request; the errno of a value past its C type; and whether a
 // 64-bit argument in two registers starts on an even one (truncate64).
 enum : long { tcgets = 0x5401, e_overflow = 75, pair_pad = 0 };
 enum : long { o_excl = 0x80, o_trunc = 0x200, o_append = 0x400 };
+// pread64 and pwrite64 alone start their offset on an even register.
+#define CONSOLE_SYS_PRW_PAD 1
 enum : long { map_anonymous = 0x20, map_shift = 0, madv_dontneed = 4 };
 
 inline long call3(long nr, long a, long b, long c)

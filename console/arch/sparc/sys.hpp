@@ -35,6 +35,17 @@ enum : long { nr_truncate = 129, nr_ftruncate = 130, nr_getdents64 = 154 };
 enum : long { nr_uname = 189, nr_sched_getaffinity = 260 };
 enum : long { nr_getppid = 197, nr_getuid = 24, nr_geteuid = 49, nr_getgid = 47 };
 enum : long { nr_getegid = 50, nr_utimensat = 310, nr_faccessat2 = 439 };
+// pread64, pwrite64; statfs (statfs64 where it takes a size), sendfile
+// (sendfile64 on a 32-bit ABI), the limits, the owner calls (the 32-bit ids'
+// where there are two); open's flags and errnos of fchmodat and gethostname;
+// the limits of processes and descriptors.
+enum : long { nr_pread64 = 67, nr_pwrite64 = 68, nr_statfs = 157, nr_fstatfs = 158 };
+enum : long { statfs_sized = 0, statfs_word = 8, nr_sendfile = 39 };
+enum : long { nr_copy_file_range = 357, nr_prlimit64 = 331, nr_sysinfo = 214 };
+enum : long { nr_umask = 60, nr_fsync = 95, nr_fdatasync = 253, nr_sync = 36 };
+enum : long { nr_fchownat = 287, nr_fchown = 123, nr_getgroups = 79 };
+enum : long { o_path = 0x1000000, o_nofollow = 0x20000, e_opnotsupp = 45, e_nametoolong = 63 };
+enum : long { rlimit_nproc = 7, rlimit_nofile = 6 };
 enum : long { o_largefile = 0, o_creat = 0x200, o_tmpfile = 0x2000000 };
 enum : long { o_directory = 0x10000, o_cloexec = 0x400000 };
 // isatty's request; the errno of a value past its C type; and whether a
