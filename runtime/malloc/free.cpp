@@ -4,6 +4,6 @@
 // Gives back a block of the heap's; a null is nothing.
 extern "C" void free(void *p)
 {
-	if (p)
+	if (p && !heap::quick_free(p))
 		__console_release(p, "free");
 }

@@ -193,7 +193,7 @@ inline region *region_of(const void *p)
 	return nullptr;
 }
 
-inline uptr seal(const void *at, const void *next)
+[[gnu::always_inline]] inline uptr seal(const void *at, const void *next)
 {
 	return addr(at) ^ addr(next) ^ h().secret;
 }
@@ -204,29 +204,29 @@ inline slot *slot_at(span *s, u32 i)
 }
 
 // off / size, exact for off below 64 KiB.
-inline u32 index(const span *s, uptr off)
+[[gnu::always_inline]] inline u32 index(const span *s, uptr off)
 {
 	return u32((unsigned long long)u32(off) * s->recip >> 32);
 }
 
-inline bool given(const span *s, u32 i)
+[[gnu::always_inline]] inline bool given(const span *s, u32 i)
 {
 	return s->bits[i >> 5] >> (i & 31) & 1;
 }
 
-inline void mark(span *s, u32 i)
+[[gnu::always_inline]] inline void mark(span *s, u32 i)
 {
 	s->bits[i >> 5] ^= 1u << (i & 31);
 }
 
 // A free slot's records.
-inline void seal_slot(slot *q, slot *next)
+[[gnu::always_inline]] inline void seal_slot(slot *q, slot *next)
 {
 	q->next = next;
 	q->check = seal(q, next);
 }
 
-inline slot *unseal(slot *p)
+[[gnu::always_inline]] inline slot *unseal(slot *p)
 {
 	if (p->check != seal(p, p->next))
 		__console_heap_die("malloc", "memory corruption");
@@ -257,7 +257,7 @@ inline void *take(span *s)
 }
 
 // A block from class c's cache, or null.
-inline void *pop(int c)
+[[gnu::always_inline]] inline void *pop(int c)
 {
 	bin &b = h().bins[c];
 	slot *p = b.head;
@@ -324,6 +324,43 @@ inline size_t find(const void *p, const char *fn, place &w)
 	if (next < w.r->top && head(next)->check != seal(head(next), nullptr))
 		__console_heap_die(fn, "invalid next size");
 	return n;
+}
+
+// Frees p into its class's cache where it is a slot of the first region's,
+// not its span's last, with nothing that asks find to look closer: each
+// check as find makes it. False where find must look, which leaves p as it
+// was.
+[[gnu::always_inline]] inline bool quick_free(void *p)
+{
+	state &t = h();
+	if (addr(p) - t.regions[0].lo >= t.regions[0].top - t.regions[0].lo)
+		return false;
+	span *s = span_of(p);
+	if (s->check != seal(s, nullptr) || s->kind >= classes)
+		return false;
+	// Below the slots, off is past any multiple of a size that index gives.
+	uptr off = addr(p) - addr(s->base);
+	u32 i = index(s, off);
+	if (uptr(i) * s->size != off || i + 1 >= s->n || !given(s, i))
+		return false;
+	auto *q = static_cast<slot *>(p), *next = reinterpret_cast<slot *>(addr(p) + s->size);
+	if (!given(s, i + 1) && next->check != seal(next, next->next))
+		return false;
+	// Past a full cache, to its span's free list, where that span neither
+	// empties nor has to be listed.
+	bin &b = t.bins[s->kind];
+	bool full = b.n >= bin_max;
+	if (full && (s->used < 2 || !(s->listed || t.cur[s->kind] == s)))
+		return false;
+	mark(s, i);
+	slot *&list = full ? s->free : b.head;
+	seal_slot(q, list);
+	list = q;
+	if (full)
+		s->used--;
+	else
+		b.n++;
+	return true;
 }
 
 inline void unlink(span *&list, span *s)

@@ -6,6 +6,13 @@ using namespace heap;
 // n bytes at 16-byte alignment, or null.
 extern "C" void *malloc(size_t n)
 {
-	void *p = n <= small_max ? pop(class_of(n)) : nullptr;
-	return p ? p : __console_alloc(n, 16);
+	if (n <= small_max) {
+		int c = class_of(n);
+		if (void *p = pop(c))
+			return p;
+		if (span *s = h().cur[c])
+			if (void *p = take(s))
+				return p;
+	}
+	return __console_alloc(n, 16);
 }

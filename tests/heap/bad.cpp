@@ -90,6 +90,13 @@ int main(int, char **argv)
 		free(p);
 		free(malloc(24));
 		free(hide(p));
+	} else if (eq("double-deep")) {
+		// Freed again under others freed since, of its size and not.
+		free(p);
+		free(malloc(24));
+		free(malloc(24));
+		free(malloc(100));
+		free(hide(p));
 	} else if (eq("double-medium")) {
 		free(m);
 		free(hide(m));
