@@ -45,7 +45,7 @@ names=$(for a in "$@"; do
 	# Not an inline function or template the compiler left out of line.
 	"$nm" --defined-only -g "$a" | awk 'NF == 3 && !($2 ~ /^[VW]$/ && $3 ~ /^_Z/) {print $3}'
 done | c++filt | sed 's/^vtable for //; s/(.*//' | sort -u |
-	grep -v -e '^__console_' -e '^__x86\.get_pc_thunk\.' -e '^__sparc_get_pc_thunk\.')	# PIC's, the compiler's own
+	grep -v -e '^__console_' -e '^__x86\.get_pc_thunk\.' -e '^__sparc_get_pc_thunk\.' -e '^DW\.ref\.')	# PIC's, the compiler's own
 missing=$(echo "$names" | TEXT=" $text " awk '
 	{
 		# Bounded by a character that no C or C++ name takes.
