@@ -4,9 +4,6 @@
 // the stack, then rounded half to even at the digit that the precision
 // asks for.
 #include "format.hpp"
-#if __has_include("va.hpp")
-#include "va.hpp"
-#endif
 
 namespace __console_printf {
 namespace {

@@ -2,6 +2,10 @@
 // The printf family's engine: a format's conversions into a sink, which
 // collects them in a chunk and hands each full chunk on whole.
 #pragma once
+// Where the family reads a long double argument its own way, or two.
+#if __has_include("va.hpp")
+#include "va.hpp"
+#endif
 
 using size_t = decltype(sizeof 0);
 
@@ -94,7 +98,7 @@ bool writable(const void *p);
 
 // The sinks: a stream, a buffer of n bytes (snprintf's; strict: past it is
 // a fortified overflow), a descriptor, a heap block.
-int to_stream(FILE *f, const char *fmt, __builtin_va_list ap, bool fortify);
+int to_stream(FILE *f, const char *fmt, __builtin_va_list ap, unsigned how);
 int to_buffer(char *s, size_t n, const char *fmt, __builtin_va_list ap, unsigned how, bool strict);
 int to_fd(int fd, const char *fmt, __builtin_va_list ap, bool fortify);
 int to_heap(char **s, const char *fmt, __builtin_va_list ap, bool fortify);

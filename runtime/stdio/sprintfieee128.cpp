@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 // sprintf for -mabi=ieeelongdouble's callers (libstdc++'s std::to_chars).
 #include "format.hpp"
-#if __has_include("va.hpp")
-#include "va.hpp"
-#endif
 
 #ifdef CONSOLE_VA_IEEE128
 extern "C" int __sprintfieee128(char *s, const char *fmt, ...)

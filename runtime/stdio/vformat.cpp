@@ -10,10 +10,6 @@
 #define EOVERFLOW 75
 #define EINVAL 22
 #endif
-// Where the family reads a long double argument its own way.
-#if __has_include("va.hpp")
-#include "va.hpp"
-#endif
 
 namespace __console_printf {
 namespace {

@@ -3,9 +3,6 @@
 // facets): their long double arguments binary128, where long double itself
 // is IBM's pair.
 #include "format.hpp"
-#if __has_include("va.hpp")
-#include "va.hpp"
-#endif
 
 #ifdef CONSOLE_VA_IEEE128
 extern "C" int __vsnprintfieee128(char *s, size_t n, const char *fmt, __builtin_va_list ap)
