@@ -13,7 +13,9 @@ constexpr u32 p10[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100
 
 // The lowest bit that the widest format has, below 2^0, and its mantissa:
 // N's digits are at most mant * log10(2) + low * log10(5).
-#if __LDBL_MANT_DIG__ == 106
+#if defined(CONSOLE_VA_IEEE128)
+constexpr int low = 113 + 16381, mant = 113;	// the other long double's, binary128
+#elif __LDBL_MANT_DIG__ == 106
 constexpr int low = 1074 + 53, mant = 128;
 #else
 constexpr int low = 1074 > __LDBL_MANT_DIG__ - __LDBL_MIN_EXP__ ? 1074 : __LDBL_MANT_DIG__ - __LDBL_MIN_EXP__;

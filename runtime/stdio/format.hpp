@@ -2,6 +2,10 @@
 // The printf family's engine: a format's conversions into a sink, which
 // collects them in a chunk and hands each full chunk on whole.
 #pragma once
+// Where the family reads a long double argument its own way, or two.
+#if __has_include("va.hpp")
+#include "va.hpp"
+#endif
 
 using size_t = decltype(sizeof 0);
 
@@ -80,18 +84,22 @@ const char *sign(const form &sp, bool neg);
 // at end: its start.
 char *power(char *end, int x, char letter, int least);
 
-// The engine: fmt's conversions of ap into o (fortify: a %n in a writable
-// format, or a position that none names, ends the process). The total, or
-// -1 with errno EOVERFLOW past INT_MAX, EINVAL or EILSEQ.
-int vformat(sink &o, const char *fmt, __builtin_va_list ap, bool fortify);
+// How the engine reads: fortified, a %n in a writable format, or a position
+// that none names, ends the process; ieee128, long double arguments are
+// binary128 (ppc64le's __ieee128), where long double is IBM's pair.
+constexpr unsigned fortified = 1, ieee128 = 2;
+
+// The engine: fmt's conversions of ap into o, read as how says. The total,
+// or -1 with errno EOVERFLOW past INT_MAX, EINVAL or EILSEQ.
+int vformat(sink &o, const char *fmt, __builtin_va_list ap, unsigned how);
 
 // Whether p lies in a writable part of memory (not a read-only segment).
 bool writable(const void *p);
 
 // The sinks: a stream, a buffer of n bytes (snprintf's; strict: past it is
 // a fortified overflow), a descriptor, a heap block.
-int to_stream(FILE *f, const char *fmt, __builtin_va_list ap, bool fortify);
-int to_buffer(char *s, size_t n, const char *fmt, __builtin_va_list ap, bool fortify, bool strict);
+int to_stream(FILE *f, const char *fmt, __builtin_va_list ap, unsigned how);
+int to_buffer(char *s, size_t n, const char *fmt, __builtin_va_list ap, unsigned how, bool strict);
 int to_fd(int fd, const char *fmt, __builtin_va_list ap, bool fortify);
 int to_heap(char **s, const char *fmt, __builtin_va_list ap, bool fortify);
 

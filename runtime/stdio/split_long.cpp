@@ -2,7 +2,7 @@
 // A long double taken apart, in the ABI's own format: the same as double,
 // x87's and m68k's 64-bit extended with its explicit integer bit, IEEE
 // binary128, or IBM's pair of doubles.
-#include "format.hpp"
+#include "binary128.hpp"
 
 namespace __console_printf {
 
@@ -40,17 +40,7 @@ fp split_long(long double v)
 #else
 	u64 hi = w[0], lo = w[1];
 #endif
-	int e = static_cast<int>(hi >> 48 & 0x7fff);
-	u64 f = hi & ((1ull << 48) - 1);
-	fp x{{static_cast<u32>(lo), static_cast<u32>(lo >> 32), static_cast<u32>(f), static_cast<u32>(f >> 32)},
-		-16494, 113, finite, static_cast<bool>(hi >> 63), 1};
-	if (e == 0x7fff) {
-		x.k = f || lo ? nan : infinite;
-	} else if (e) {
-		x.m[3] |= 1u << 16;
-		x.exp = e - 16495;
-	}
-	return x;
+	return split_binary128(hi, lo);
 #elif __LDBL_MANT_DIG__ == 106
 	// As glibc reads the pair: the high double's 53 bits, then the low
 	// one's in the 53 below them, cut off where it lies further down, and

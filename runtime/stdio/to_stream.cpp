@@ -14,11 +14,11 @@ bool hand(sink &o)
 } // namespace
 
 // Formatted in a chunk on the stack, which the stream is handed whole.
-int to_stream(FILE *f, const char *fmt, __builtin_va_list ap, bool fortify)
+int to_stream(FILE *f, const char *fmt, __builtin_va_list ap, unsigned how)
 {
 	char chunk[512];
 	sink o{chunk, sizeof chunk, 0, 0, hand, f, false};
-	int r = vformat(o, fmt, ap, fortify);
+	int r = vformat(o, fmt, ap, how);
 	if (o.len && !o.failed)
 		o.failed = !hand(o);
 	return o.failed ? -1 : r;

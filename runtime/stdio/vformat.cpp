@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The printf engine: glibc's conversions, flags, lengths and positional
 // arguments, in the C locale.
-#include "format.hpp"
+#include "binary128.hpp"
 
 #if __has_include(<asm/errno.h>)
 #include <asm/errno.h>
@@ -9,10 +9,6 @@
 #define EILSEQ 84
 #define EOVERFLOW 75
 #define EINVAL 22
-#endif
-// Where the family reads a long double argument its own way.
-#if __has_include("va.hpp")
-#include "va.hpp"
 #endif
 
 namespace __console_printf {
@@ -26,6 +22,7 @@ union arg {
 	void *p;
 	double d;
 	long double ld;
+	u64 q[2];	// binary128's halves, low first
 };
 
 // The arguments: in order from the list, or from a table that the
@@ -34,6 +31,9 @@ struct args {
 	__builtin_va_list ap;
 	arg *tab;
 	int n, next;
+#ifdef CONSOLE_VA_IEEE128
+	bool quad;	// long double as binary128 (__ieee128)
+#endif
 };
 
 // One conversion as written: its form, its argument's position (0: the
@@ -151,6 +151,12 @@ void take(args &a, cls k, arg &v)
 		v.d = __builtin_va_arg(a.ap, double);
 		break;
 	case c_ldbl:
+#ifdef CONSOLE_VA_IEEE128
+		if (a.quad) {
+			va_ieee128(a.ap, v.q);
+			break;
+		}
+#endif
 #ifdef CONSOLE_VA_LONG_DOUBLE
 		v.ld = va_long_double(a.ap);
 #else
@@ -305,10 +311,16 @@ void store(void *p, char len, u64 n)
 
 } // namespace
 
-int vformat(sink &o, const char *fmt, __builtin_va_list ap, bool fortify)
+int vformat(sink &o, const char *fmt, __builtin_va_list ap, unsigned how)
 {
 	int saved = *__errno_location();
 	args a;
+#ifdef CONSOLE_VA_IEEE128
+	a.quad = how & ieee128;
+	bool fortify = how & fortified;
+#else
+	bool fortify = how;
+#endif
 	__builtin_va_copy(a.ap, ap);
 	a.tab = nullptr;
 	a.n = a.next = 0;
@@ -430,7 +442,11 @@ int vformat(sink &o, const char *fmt, __builtin_va_list ap, bool fortify)
 			emit(o, "%", 1);
 			break;
 		case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A': {
-			fp x = k == c_ldbl ? split_long(v.ld) : split(v.d);
+			fp x = k != c_ldbl ? split(v.d)
+#ifdef CONSOLE_VA_IEEE128
+				: a.quad ? split_binary128(v.q[1], v.q[0])
+#endif
+				: split_long(v.ld);
 			if (special(o, sp, x))
 				break;
 			if (cv == 'a' || cv == 'A')

@@ -36,6 +36,15 @@ double __strtod_l(const char *, char **, struct __locale_struct *);
 float __strtof_l(const char *, char **, struct __locale_struct *);
 long double __strtold_l(const char *, char **, struct __locale_struct *);
 int *__errno_location();
+
+// ppc64le's other long double, -mabi=ieeelongdouble's IEEE binary128, as a
+// vector: the register and bytes in which ELFv2 passes one, with no need of
+// the compiler's own type.
+#if __LDBL_MANT_DIG__ == 106 && defined(__powerpc64__) && _CALL_ELF == 2
+#define CONSOLE_IEEE128
+typedef unsigned __int128 __console_ieee128 __attribute__((vector_size(16)));
+__console_ieee128 __strtoieee128_l(const char *, char **, struct __locale_struct *);
+#endif
 }
 
 namespace {
@@ -139,6 +148,36 @@ inline constexpr __console_float_format long_double_format{__LDBL_MANT_DIG__, __
 							  __LDBL_MAX_EXP__ - 1, 11600};
 #endif
 
+// IEEE binary128's halves from what was read: long double's where it is
+// that format, and ppc64le's other long double (__ieee128).
+struct quad_bits {
+	u64 hi, lo;
+};
+
+// nan: the ABI's default NaN (MIPS's and PA-RISC's legacy one, or not).
+inline quad_bits binary128_bits(const __console_float &v, quad_bits nan)
+{
+	set_range(v);
+	quad_bits w{0, 0};
+	if (v.kind == __console_float::inf) {
+		w.hi = 0x7fffull << 48;
+	} else if (v.kind == __console_float::nan) {
+		w = nan;
+		if (v.has_payload) {
+			// The payload's bits above the low word cleared, as glibc clears them.
+			u64 hi = w.hi & ~((1ull << 47) - 1);
+			if (v.payload || (hi & ((1ull << 48) - 1)))
+				w = {hi, v.payload};
+		}
+	} else if (v.kind == __console_float::finite) {
+		ieee_parts p = ieee_pack(v, 113, 16383, true);
+		w = {p.hi | static_cast<u64>(p.biased) << 48, p.lo};
+	}
+	if (v.negative)
+		w.hi |= 1ull << 63;
+	return w;
+}
+
 #if __LDBL_MANT_DIG__ == 106
 // A double of m * 2^exp, which is one (m below 2^54; no bits below 2^-1074).
 inline double exact_double(u64 m, int exp, bool negative)
@@ -201,6 +240,15 @@ inline long double to_long_double(const __console_float &v)
 	struct words {
 		u64 hi, lo;
 	};
+#if __LDBL_MANT_DIG__ == 113
+	u64 n[2];
+	long double d = __builtin_nanl("");
+	__builtin_memcpy(n, &d, sizeof n);
+	bool little = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+	quad_bits q = binary128_bits(v, little ? quad_bits{n[1], n[0]} : quad_bits{n[0], n[1]});
+	words w{q.hi, q.lo};
+#else
+	// x87's or m68k's NaN or infinity as its unit makes it.
 	auto load = [](long double x) {
 		unsigned char b[sizeof x];
 		__builtin_memcpy(b, &x, sizeof x);
@@ -208,10 +256,10 @@ inline long double to_long_double(const __console_float &v)
 		for (int i = 0; i < 8; ++i) {
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
 			w.lo |= static_cast<u64>(b[i]) << 8 * i;
-			w.hi |= static_cast<u64>(extended ? (i < 2 ? b[8 + i] : 0) : b[8 + i]) << 8 * i;
+			w.hi |= static_cast<u64>(i < 2 ? b[8 + i] : 0) << 8 * i;
 #else
-			w.lo |= static_cast<u64>(b[extended ? 11 - i : 15 - i]) << 8 * i;
-			w.hi |= static_cast<u64>(extended ? (i < 2 ? b[1 - i] : 0) : b[7 - i]) << 8 * i;
+			w.lo |= static_cast<u64>(b[11 - i]) << 8 * i;
+			w.hi |= static_cast<u64>(i < 2 ? b[1 - i] : 0) << 8 * i;
 #endif
 		}
 		return w;
@@ -222,20 +270,14 @@ inline long double to_long_double(const __console_float &v)
 		w = load(__builtin_infl());
 	} else if (v.kind == __console_float::nan) {
 		w = load(__builtin_nanl(""));
-		if (extended) {
-			w.lo = nan_payload(w.lo, 62, 64, 0, v);
-		} else if (v.has_payload) {
-			// The payload's bits above the low word cleared, as glibc clears them.
-			u64 hi = w.hi & ~((1ull << 47) - 1);
-			if (v.payload || (hi & ((1ull << 48) - 1)))
-				w = {hi, v.payload};
-		}
+		w.lo = nan_payload(w.lo, 62, 64, 0, v);
 	} else if (v.kind == __console_float::finite) {
-		ieee_parts p = ieee_pack(v, __LDBL_MANT_DIG__, __LDBL_MAX_EXP__ - 1, !extended);
-		w = {extended ? p.biased : p.hi | static_cast<u64>(p.biased) << 48, p.lo};
+		ieee_parts p = ieee_pack(v, 64, __LDBL_MAX_EXP__ - 1, false);
+		w = {p.biased, p.lo};
 	}
 	if (v.negative)
-		w.hi |= extended ? 0x8000 : 1ull << 63;
+		w.hi |= 0x8000;
+#endif
 	unsigned char b[sizeof(long double)] = {};
 	for (int i = 0; i < 8; ++i) {
 		unsigned char l = static_cast<unsigned char>(w.lo >> 8 * i), h = static_cast<unsigned char>(w.hi >> 8 * i);

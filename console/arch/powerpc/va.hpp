@@ -33,3 +33,20 @@ inline long double va_long_double(__builtin_va_list &ap)
 
 } // namespace
 #endif
+
+// ppc64le's other long double, -mabi=ieeelongdouble's IEEE binary128, as
+// ELFv2 passes it in a variadic call: 16 bytes of the save area, 16-aligned.
+// Its halves into w, low first.
+#if defined(__powerpc64__) && _CALL_ELF == 2 && __LDBL_MANT_DIG__ == 106
+#define CONSOLE_VA_IEEE128
+namespace {
+
+inline void va_ieee128(__builtin_va_list &ap, unsigned long long w[2])
+{
+	char *p = reinterpret_cast<char *>((reinterpret_cast<unsigned long>(ap) + 15) & ~15ul);
+	__builtin_memcpy(w, p, 16);
+	ap = p + 16;
+}
+
+} // namespace
+#endif
