@@ -4,14 +4,15 @@
 # a copy, fill or compare in a loop could make it a call of the function
 # the loop is part of, which the member itself defines (so a relocation,
 # not an undefined symbol, says so). Each member that defines one is read
-# for what its relocations name.
+# for what its relocations name (a function is its descriptor, data, on
+# ELFv1).
 #   calls.sh NM READELF ARCHIVE
 set -eu
 nm=$1 readelf=$2 archive=$3
 names='memcpy memmove memset memcmp bcmp memchr strlen strchr strcmp strncmp'
 members=$("$nm" -A "$archive" | awk -v names="$names" '
 	BEGIN { n = split(names, a, " "); for (i = 1; i <= n; i++) is[a[i]] = 1 }
-	$(NF - 1) ~ /^[TW]$/ && (is[$NF] || $NF ~ /^__console_(mem|str)[a-z]*_/) {
+	$(NF - 1) ~ /^[TWD]$/ && (is[$NF] || $NF ~ /^__console_(mem|str)[a-z]*_/) {
 		m = $1
 		sub(/:[^:]*$/, "", m)
 		sub(/.*:/, "", m)
