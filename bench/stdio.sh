@@ -55,9 +55,9 @@ for f in lines-*.check coutlines-*.check; do
 	cmp -s "$f" lines-glibc.check || { echo "$f: not glibc's lines"; exit 1; }
 done
 rm -f ./*.check
-if [ ! -s text ] || [ "$(stat -c %s text)" -lt $((mb * 1000000)) ]; then
+if [ ! -s "text-$mb" ]; then
 	awk -v n=$((mb * 1000000)) 'BEGIN { srand(1); while (s < n) { l = ""; k = int(rand() * 120);
-		for (i = 0; i < k; i++) l = l sprintf("%c", 32 + int(rand() * 95)); print l; s += k + 1 } }' >text
+		for (i = 0; i < k; i++) l = l sprintf("%c", 32 + int(rand() * 95)); print l; s += k + 1 } }' >"text-$mb"
 fi
 progs=
 for l in ours glibc musl dietlibc; do
@@ -68,5 +68,5 @@ for l in ours glibc; do
 done
 # shellcheck disable=SC2086
 "$OLDPWD/build/default/bench/heap-bench" "$rounds" printf="$lines" cout="$lines" \
-	fgets="$out/text" getline="$out/text" $progs
+	fgets="$out/text-$mb" getline="$out/text-$mb" $progs
 rm -f lines.out
