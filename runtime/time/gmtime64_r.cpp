@@ -3,15 +3,8 @@
 #include "time.hpp"
 
 #ifdef CONSOLE_TIME64
-using namespace __console;
-
-extern "C" tm *__gmtime64_r(const i64 *t, tm *out)
+extern "C" tm *__gmtime64_r(const __console::i64 *t, tm *out)
 {
-	if (!__console_breakdown(*t, 0, out)) {
-		*__errno_location() = eoverflow;
-		return nullptr;
-	}
-	out->tm_zone = "GMT";
-	return out;
+	return __console_gmtime(*t, out);
 }
 #endif

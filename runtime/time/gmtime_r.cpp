@@ -1,16 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "time.hpp"
 
-using namespace __console;
-
-extern "C" tm *__gmtime_r(const time_t *t, tm *out)
+extern "C" tm *__gmtime_r(const __console::time_t *t, tm *out)
 {
-	if (!__console_breakdown(*t, 0, out)) {
-		*__errno_location() = eoverflow;
-		return nullptr;
-	}
-	out->tm_zone = "GMT";
-	return out;
+	return __console_gmtime(*t, out);
 }
 
-extern "C" [[gnu::weak, gnu::alias("__gmtime_r")]] tm *gmtime_r(const time_t *t, tm *out);
+extern "C" [[gnu::weak, gnu::alias("__gmtime_r")]] tm *gmtime_r(const __console::time_t *t, tm *out);

@@ -4,20 +4,8 @@
 #include "time.hpp"
 
 #ifdef CONSOLE_TIME64
-using namespace __console;
-
-extern "C" void __console_tzset_once();
-
-extern "C" tm *__localtime64_r(const i64 *t, tm *out)
+extern "C" tm *__localtime64_r(const __console::i64 *t, tm *out)
 {
-	__console_tzset_once();
-	__console_zone z = __console_zone_at(*t);
-	if (!__console_breakdown(*t, z.off, out)) {
-		*__errno_location() = eoverflow;
-		return nullptr;
-	}
-	out->tm_isdst = z.isdst;
-	out->tm_zone = z.abbr;
-	return out;
+	return __console_localtime(*t, out);
 }
 #endif

@@ -108,4 +108,36 @@ struct __console_zone {
 	const char *abbr;
 };
 __console_zone __console_zone_at(__console::i64 t);
+
+// TZ read, the first time alone.
+void __console_tzset_once();
 }
+
+namespace {
+
+// t in universal time, or in the local zone, as gmtime_r and localtime_r
+// give it for either width of time_t: out, or null with EOVERFLOW.
+inline tm *__console_gmtime(__console::i64 t, tm *out)
+{
+	if (!__console_breakdown(t, 0, out)) {
+		*__errno_location() = __console::eoverflow;
+		return nullptr;
+	}
+	out->tm_zone = "GMT";
+	return out;
+}
+
+inline tm *__console_localtime(__console::i64 t, tm *out)
+{
+	__console_tzset_once();
+	__console_zone z = __console_zone_at(t);
+	if (!__console_breakdown(t, z.off, out)) {
+		*__errno_location() = __console::eoverflow;
+		return nullptr;
+	}
+	out->tm_isdst = z.isdst;
+	out->tm_zone = z.abbr;
+	return out;
+}
+
+} // namespace
