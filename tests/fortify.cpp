@@ -4,17 +4,13 @@
 // byte past the destination ends the process. Run as: fortify [memcpy |
 // memmove | memset], that one overflowing.
 #include <console/console.hpp>
+#include "line.hpp"
 
 namespace {
 
 volatile unsigned fits = 8, over = 9;	// unknown to the compiler
 
-bool is(const char *a, const char *b)
-{
-	while (*a && *a == *b)
-		++a, ++b;
-	return *a == *b;
-}
+using line::is;
 
 bool same(const char *a, const char *b, unsigned n)
 {

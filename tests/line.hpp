@@ -8,6 +8,14 @@
 
 namespace line {
 
+// a and b are the same text.
+inline bool is(const char *a, const char *b)
+{
+	while (*a && *a == *b)
+		++a, ++b;
+	return *a == *b;
+}
+
 inline char buf[8192];
 inline unsigned long used;
 

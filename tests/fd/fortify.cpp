@@ -8,18 +8,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+#include "../line.hpp"
 
 namespace {
 
 volatile unsigned fits = 4, over = 9;	// unknown to the compiler
 volatile int creates = O_WRONLY | O_CREAT, reads = O_RDONLY;
 
-bool is(const char *a, const char *b)
-{
-	while (*a && *a == *b)
-		++a, ++b;
-	return *a == *b;
-}
+using line::is;
 
 } // namespace
 

@@ -2,15 +2,11 @@
 // The family's entry points, one per run (calls.txt): what each returns,
 // where its text goes, %n, %m, errors, and the fortified forms' ends.
 #include "decl.hpp"
+#include "../line.hpp"
 
 namespace {
 
-bool is(const char *a, const char *b)
-{
-	while (*a && *a == *b)
-		++a, ++b;
-	return *a == *b;
-}
+using line::is;
 
 volatile size_t room = 8;	// unknown to the compiler
 char writable_format[] = "%n\n";

@@ -16,16 +16,7 @@ char *__strncat_chk(char *, const char *, size_t, size_t);
 void *__mempcpy_chk(void *, const void *, size_t, size_t);
 }
 
-namespace {
-
-bool is(const char *a, const char *b)
-{
-	while (*a && *a == *b)
-		++a, ++b;
-	return *a == *b;
-}
-
-} // namespace
+using line::is;
 
 int main(int argc, char **argv)
 {
