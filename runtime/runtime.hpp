@@ -50,6 +50,10 @@ unsigned long __console_tls(char **envp, char *p);
 extern char *__console_tls_block;
 extern const unsigned long *__console_auxv;
 
+// Entry type of that vector in *v; false where there is none, as in a
+// program of the lean start-up, which keeps no vector.
+bool __console_auxval(unsigned long type, unsigned long *v);
+
 // The .fini_array entry after the one that exit runs next, kept so that an
 // exit from one of them goes on with the rest instead of running any twice.
 extern const fini_fn *__console_fini_next;

@@ -6,8 +6,8 @@
 
 extern "C" char *secure_getenv(const char *name)
 {
-	for (const unsigned long *a = __console_auxv; a && *a; a += 2)
-		if (*a == 23 && a[1])	// AT_SECURE
-			return nullptr;
+	unsigned long secure;
+	if (__console_auxval(23, &secure) && secure)	// AT_SECURE
+		return nullptr;
 	return __console_getenv(name);
 }

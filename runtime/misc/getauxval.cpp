@@ -9,9 +9,9 @@ extern "C" int *__errno_location();
 
 extern "C" unsigned long __getauxval(unsigned long type)
 {
-	for (const unsigned long *a = __console_auxv; a && *a; a += 2)
-		if (*a == type)
-			return a[1];
+	unsigned long v;
+	if (__console_auxval(type, &v))
+		return v;
 	*__errno_location() = 2;
 	return 0;
 }

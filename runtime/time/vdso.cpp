@@ -81,11 +81,8 @@ ulong count(const u32 *hash, const u32 *gnu)
 
 extern "C" void *__console_vdso(const char *name)
 {
-	ulong base = 0;
-	for (const ulong *a = __console_auxv; a && *a; a += 2)
-		if (*a == 33)	// AT_SYSINFO_EHDR
-			base = a[1];
-	if (!base)
+	ulong base;
+	if (!__console_auxval(33, &base) || !base)	// AT_SYSINFO_EHDR
 		return nullptr;
 	const auto *eh = reinterpret_cast<const ehdr *>(base);
 	const auto *ph = reinterpret_cast<const phdr *>(base + eh->phoff);

@@ -6,10 +6,8 @@
 // 4096 where there is none (the lean start-up keeps none).
 int __getpagesize()
 {
-	for (const unsigned long *a = __console_auxv; a && *a; a += 2)
-		if (*a == 6)
-			return static_cast<int>(a[1]);
-	return 4096;
+	unsigned long v;
+	return __console_auxval(6, &v) ? static_cast<int>(v) : 4096;
 }
 
 CONSOLE_ALIAS(__getpagesize, getpagesize, int)();
