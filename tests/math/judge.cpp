@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// The judge, and the runner: math-check [EVERY [GROUP]].
+#include "judge.hpp"
+
+extern "C" int printf(const char *, ...);
+extern "C" unsigned long strtoul(const char *, char **, int);
+extern "C" int strcmp(const char *, const char *);
+
+namespace judge {
+
+unsigned every = 1;
+namespace {
+group *groups;
+unsigned passed, failed;
+
+using u64 = unsigned long long;
+u64 bits(double x) { return __builtin_bit_cast(u64, x); }
+double pow2(int n) { return __builtin_bit_cast(double, static_cast<u64>(n + 1023) << 52); }
+
+// The error of got in ulps of the exact value hi + lo, where an ulp is that
+// of the type whose precision is digits and least normal exponent emin.
+double ulps(double got, const want &w, int digits, int emin)
+{
+	if (got != got || w.hi != w.hi)
+		return got != got && w.hi != w.hi ? 0 : 1e9;
+	if (__builtin_isinf(w.hi) || __builtin_isinf(got) || (w.hi == 0 && w.lo == 0))
+		return bits(got) == bits(w.hi) ? 0 : 1e9;
+	// A zero for a tiny exact value: its sign must be the value's.
+	if (got == 0 && __builtin_signbit(got) != __builtin_signbit(w.hi + w.lo))
+		return 1e9;
+	// By the bits alone: frexp and ldexp are under test.
+	double v = w.hi != 0 ? w.hi : w.lo;
+	int e = static_cast<int>(bits(v) >> 52 & 0x7ff) - 1023;
+	e = e < emin ? emin : e;
+	int k = digits - 1 - e;
+	double d = (got - w.hi) - w.lo;
+	d = d * pow2(k / 2) * pow2(k - k / 2);
+	return d < 0 ? -d : d;
+}
+
+void verdict(bool ok, const char *fn, double got, const want &w, double x, double y, int args)
+{
+	if (ok) {
+		++passed;
+		return;
+	}
+	++failed;
+	printf("FAIL %s(%a", fn, x);
+	if (args > 1)
+		printf(", %a", y);
+	printf(") = %a errno %d, want %a + %a within %g ulp, errno %d\n", got, err(), w.hi, w.lo,
+		static_cast<double>(w.bound), w.err);
+}
+
+bool exact(double got, const want &w, double e)
+{
+	return w.bound == 0 ? bits(got) == bits(w.hi) || (got != got && w.hi != w.hi) : e <= w.bound;
+}
+}
+
+void result(const char *fn, double got, const want &w, double x, double y, int args)
+{
+	verdict(exact(got, w, ulps(got, w, 53, -1022)) && err() == w.err, fn, got, w, x, y, args);
+}
+
+void result(const char *fn, float got, const want &w, double x, double y, int args)
+{
+	verdict(exact(got, w, ulps(got, w, 24, -126)) && err() == w.err, fn, got, w, x, y, args);
+}
+
+void integer(const char *fn, long long got, const want &w, double x)
+{
+	verdict(got == static_cast<long long>(w.hi) && err() == w.err, fn, static_cast<double>(got), w, x, 0, 1);
+}
+
+group::group(const char *name, void (*run)()) : name(name), run(run), next(groups) { groups = this; }
+
+}
+
+int main(int argc, char **argv)
+{
+	using namespace judge;
+	if (argc > 1)
+		every = static_cast<unsigned>(strtoul(argv[1], nullptr, 10));
+	for (group *g = groups; g; g = g->next)
+		if (argc < 3 || !strcmp(argv[2], g->name))
+			g->run();
+	printf("%u passed, %u failed\n", passed, failed);
+	return failed != 0;
+}
