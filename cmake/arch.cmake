@@ -89,6 +89,13 @@ if(EXISTS "${libgcc}" AND (NOT CMAKE_CROSSCOMPILING OR EXISTS /usr/${console_tri
   set(CONSOLE_HELPERS gcc)
 endif()
 
+# Floating point, where the processor or libgcc's soft-float helpers do it:
+# not on armeb, which has neither, so no maths there.
+set(CONSOLE_FLOAT ON)
+if(NOT CONSOLE_HELPERS AND console_flags MATCHES "-mfloat-abi=soft")
+  set(CONSOLE_FLOAT OFF)
+endif()
+
 # The toolchain's own C++ run-time for this ABI, where it has one: the
 # library, its ABI support and the unwinder, linked as they are. Programs
 # of their own then take exceptions and RTTI; where there is none, they are
