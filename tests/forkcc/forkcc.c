@@ -107,6 +107,7 @@ static void start(const char *exe, const char *path, const char *preload)
 	int null = open("/dev/null", O_RDWR);
 	dup2(null, 0), dup2(null, 1), dup2(null, 2);
 	setenv("LD_PRELOAD", preload, 1);
+	setenv("LD_BIND_NOW", "1", 1);	// each compile binds nothing of its own
 	setenv("FORKCC_SERVE", path, 1);
 	execl(exe, exe, (char *)0);
 	_exit(127);
