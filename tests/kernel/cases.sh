@@ -41,3 +41,6 @@ row "exceptions" '*' tests/exceptions '-- frames' '' '~f3\n~f2\n~f1\ncaught thre
 # std::cin flushes std::cout, which it is tied to, through stdout.
 row "printf and scanf" '*' tests/hello-c '' '21\n' 'A number: 21\n21 is 0x15, and a seventh of it 3.000\n' 0 'A number: '
 row "std::cout and std::getline" '*' tests/hello-cxx '' 'world\n' 'Your name: world\nHello, world: 5 bytes, 0.625 words of 8\n' 0 'Your name: '
+# The clocks and sleeps, through the vDSO where a real kernel maps one (not
+# qemu-user's, which has its own).
+row "clocks" '*' tests/time.d/time-clock '' '' "ok   clock_gettime, every clock\nok   clock_getres, every clock\nok   clock_gettime, no such clock: EINVAL\nok   clock_getres, no such clock: EINVAL\nok   time, as CLOCK_REALTIME\nok   time, a null pointer\nok   gettimeofday\nok   clock, the process's time\nok   timespec_get, TIME_UTC alone\nok   CLOCK_MONOTONIC never goes back\nok   nanosleep, 2 ms\nok   clock_nanosleep, 2 ms\nok   clock_nanosleep, to a time\nok   clock_nanosleep, the thread's clock: EINVAL\nok   nanosleep, nanoseconds out of range: EINVAL\nok   clock_nanosleep, nanoseconds out of range: EINVAL\nok   usleep, 1000 us\nok   sleep 0\n" 0
