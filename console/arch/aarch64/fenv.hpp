@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// The floating-point environment on AArch64: FPSR's flags, and FPCR's trap
+// enables (eight bits up) and rounding mode, glibc's fenv_t holding both.
+#pragma once
+
+// glibc has feenableexcept, fedisableexcept and fegetexcept here.
+#define CONSOLE_FENV_TRAPS 1
+
+namespace __console::fenv {
+
+enum : int { invalid = 1, divbyzero = 2, overflow = 4, underflow = 8, inexact = 16, all = 31 };
+enum : int { nearest = 0, upward = 0x400000, downward = 0x800000, towardzero = 0xc00000 };
+using except_t = unsigned;
+using word = unsigned long;
+struct env {
+	unsigned fpcr, fpsr;
+};
+
+inline word status()
+{
+	word w;
+	__asm__ volatile("mrs %0, fpsr" : "=r"(w));
+	return w;
+}
+inline void set_status(word w) { __asm__ volatile("msr fpsr, %0" : : "r"(w)); }
+inline word control()
+{
+	word w;
+	__asm__ volatile("mrs %0, fpcr" : "=r"(w));
+	return w;
+}
+inline void set_control(word w) { __asm__ volatile("msr fpcr, %0" : : "r"(w)); }
+
+constexpr word flag_bits(int f) { return static_cast<word>(f & all); }
+constexpr int flags_of(word w) { return static_cast<int>(w & all); }
+constexpr word cause_bits(int) { return 0; }
+constexpr word trap_bits(int t) { return static_cast<word>(t & all) << 8; }
+constexpr int traps_of(word w) { return static_cast<int>(w >> 8 & all); }
+constexpr word round_mask = towardzero;
+constexpr word round_bits(int r) { return static_cast<word>(r); }
+constexpr int round_of(word w) { return static_cast<int>(w & round_mask); }
+inline bool valid(int r) { return (r & ~towardzero) == 0; }
+inline int bad_round(int) { return 1; }
+
+constexpr bool unit() { return true; }
+// glibc raises each exception by an operation that raises it.
+constexpr bool by_operations = true;
+
+inline const env *dfl() { return reinterpret_cast<const env *>(-1L); }
+inline const env *nomask() { return reinterpret_cast<const env *>(-2L); }
+
+}
+
+#include "../fenv-word.hpp"
+
+namespace __console::fenv {
+
+inline void save(env &e)
+{
+	e.fpcr = static_cast<unsigned>(control());
+	e.fpsr = static_cast<unsigned>(status());
+}
+inline void load(const env &e)
+{
+	set_control(e.fpcr);
+	set_status(e.fpsr);
+}
+inline void load_default(bool traps)
+{
+	set_control(defaults(control(), traps) & ~0x7000000ul);	// and no FZ, DN, AHP
+	set_status(defaults(status(), false));
+}
+
+}
