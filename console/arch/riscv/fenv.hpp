@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The floating-point environment on RISC-V: fcsr, its flags (fflags) and
-// rounding mode (frm, five bits up). The unit has no traps, and glibc no
-// feenableexcept; its fesetround gives back a mode it refuses.
+// rounding mode (frm, five bits up). The unit has no traps: glibc's
+// feenableexcept refuses any; its fesetround gives back a mode it refuses.
 #pragma once
+
+#define CONSOLE_FENV_TRAPS 1
 
 namespace __console::fenv {
 

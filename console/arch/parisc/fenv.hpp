@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// The floating-point environment on PA-RISC: the status register (fr0's
+// high word), its flags at bit 27, trap enables in the low five bits (both
+// glibc's values), rounding mode at bit 9; glibc's fenv_t holds it and the
+// seven exception registers after it.
+#pragma once
+
+// glibc has feenableexcept, fedisableexcept and fegetexcept here.
+#define CONSOLE_FENV_TRAPS 1
+
+namespace __console::fenv {
+
+enum : int { inexact = 1, underflow = 2, overflow = 4, divbyzero = 8, invalid = 16, all = 31 };
+enum : int { nearest = 0, towardzero = 0x200, upward = 0x400, downward = 0x600 };
+using except_t = unsigned;
+using word = unsigned;
+struct env {
+	unsigned status, exception[7];
+};
+
+// fr0 and the exception registers, as fstd stores them (the short
+// displacements reach 15 bytes: the address moves on instead).
+inline void save(env &e)
+{
+	env *p = &e;
+	__asm__ volatile("fstd,ma %%fr0,8(%1)\n\tfstd,ma %%fr1,8(%1)\n\tfstd,ma %%fr2,8(%1)\n\tfstd,ma %%fr3,8(%1)"
+		: "=m"(e), "+r"(p));
+}
+inline void load(const env &e)
+{
+	const env *p = &e;
+	__asm__ volatile("fldd,ma 8(%0),%%fr0\n\tfldd,ma 8(%0),%%fr1\n\tfldd,ma 8(%0),%%fr2\n\tfldd,ma 8(%0),%%fr3"
+		: "+r"(p) : "m"(e));
+}
+inline word status()
+{
+	unsigned long long s;
+	__asm__ volatile("fstd %%fr0,0(%1)" : "=m"(s) : "r"(&s));
+	return static_cast<word>(s >> 32);
+}
+inline void set_status(word w)
+{
+	unsigned long long s;
+	__asm__ volatile("fstd %%fr0,0(%1)" : "=m"(s) : "r"(&s));
+	s = (s & 0xffffffffull) | static_cast<unsigned long long>(w) << 32;
+	__asm__ volatile("fldd 0(%0),%%fr0" : : "r"(&s), "m"(s));
+}
+inline word control() { return status(); }
+inline void set_control(word w) { set_status(w); }
+
+constexpr word flag_bits(int f) { return static_cast<word>(f & all) << 27; }
+constexpr int flags_of(word w) { return static_cast<int>(w >> 27 & all); }
+constexpr word cause_bits(int) { return 0; }
+constexpr word trap_bits(int t) { return static_cast<word>(t & all); }
+constexpr int traps_of(word w) { return static_cast<int>(w & all); }
+constexpr word round_mask = downward;
+constexpr word round_bits(int r) { return static_cast<word>(r); }
+constexpr int round_of(word w) { return static_cast<int>(w & round_mask); }
+inline bool valid(int r) { return (r & ~downward) == 0; }
+inline int bad_round(int) { return 1; }
+
+constexpr bool unit() { return true; }
+constexpr bool by_operations = true;
+
+inline const env *dfl() { return reinterpret_cast<const env *>(-1L); }
+inline const env *nomask() { return reinterpret_cast<const env *>(-2L); }
+
+}
+
+#include "../fenv-word.hpp"
+
+namespace __console::fenv {
+
+inline void load_default(bool traps) { set_status(defaults(status(), traps)); }
+
+}
