@@ -30,12 +30,17 @@ inline void set_round(int r) { set_control((control() & ~round_mask) | round_bit
 
 // The exceptions whose traps are enabled.
 inline int traps() { return traps_of(control()) & all; }
-// Only those of t enabled; whether the unit took them.
+// Only those of t enabled; whether the unit took them, where glibc asks
+// the unit (CONSOLE_FENV_CHECKED), else true.
 inline bool set_traps(int t)
 {
 	word c = (control() & ~trap_bits(all)) | trap_bits(t);
 	set_control(c);
+#ifdef CONSOLE_FENV_CHECKED
 	return traps() == t;
+#else
+	return true;
+#endif
 }
 
 // A register's word as the default environment has it: round to nearest,

@@ -5,6 +5,8 @@
 
 // glibc has feenableexcept, fedisableexcept and fegetexcept here.
 #define CONSOLE_FENV_TRAPS 1
+// feenableexcept reads the enables back, refusing what the unit dropped.
+#define CONSOLE_FENV_CHECKED 1
 
 namespace __console::fenv {
 

@@ -8,6 +8,8 @@
 
 // glibc has feenableexcept, fedisableexcept and fegetexcept here.
 #define CONSOLE_FENV_TRAPS 1
+// feenableexcept reads the enables back, refusing what the unit dropped.
+#define CONSOLE_FENV_CHECKED 1
 
 #ifdef __SOFTFP__
 extern "C" bool __console_auxval(unsigned long type, unsigned long *v);

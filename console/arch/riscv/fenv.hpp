@@ -5,6 +5,8 @@
 #pragma once
 
 #define CONSOLE_FENV_TRAPS 1
+// feenableexcept reads the enables back, refusing what the unit dropped.
+#define CONSOLE_FENV_CHECKED 1
 
 namespace __console::fenv {
 
