@@ -1,14 +1,32 @@
 // SPDX-License-Identifier: MIT
 // The floating-point environment where the unit keeps it in a status and a
-// control register (one and the same on most): the family's fenv.hpp names
-// glibc's values and the registers' fields, and includes this for the rest.
-// It gives status(), set_status(), control(), set_control(); flag_bits()
-// and flags_of(), the flags' field; cause_bits(), what is cleared with a
-// flag; trap_bits() and traps_of(), the enables'; round_mask, round_bits()
-// and round_of(), the mode's.
+// control register, one and the same where the family defines
+// CONSOLE_FENV_ONE_REGISTER. The family's fenv.hpp names glibc's values,
+// except_t and word; status() and set_status() (and control(),
+// set_control()); the fields: flag_bits() and flags_of(), cause_bits() (what
+// is cleared with a flag), trap_bits() and traps_of(), round_mask and
+// round_shift; dfl_clear, what else the default environment clears; and
+// by_operations. Then it includes this for the rest, of which it may keep
+// its own: CONSOLE_FENV_RAISE raise() (CONSOLE_FENV_RAISE_CAUSES: with its
+// causes), CONSOLE_FENV_UNIT unit(),
+// CONSOLE_FENV_ENV env and its calls, CONSOLE_FENV_OBJECTS dfl() and
+// nomask(); CONSOLE_FENV_BAD_ROUND makes fesetround's failure the mode
+// itself, CONSOLE_FENV_CHECKED feenableexcept's read the enables back.
 #pragma once
 
 namespace __console::fenv {
+
+#ifdef CONSOLE_FENV_ONE_REGISTER
+inline word control() { return status(); }
+inline void set_control(word w) { set_status(w); }
+#endif
+
+#ifndef CONSOLE_FENV_ENV
+// glibc's fenv_t: the register.
+struct env {
+	word w;
+};
+#endif
 
 // The flags raised.
 inline int raised() { return flags_of(status()) & all; }
@@ -20,22 +38,40 @@ inline void change(int clear, int set)
 	set_status((s & ~(flag_bits(clear) | cause_bits(clear))) | flag_bits(set));
 }
 
-// The flags of f raised by their bits, where the family has no way of its own.
 #ifndef CONSOLE_FENV_RAISE
-inline void raise(int f) { change(0, f); }
+// The flags of f raised by their bits, and their causes where the unit
+// traps by them (CONSOLE_FENV_RAISE_CAUSES).
+inline void raise(int f)
+{
+	change(0, f);
+#ifdef CONSOLE_FENV_RAISE_CAUSES
+	set_status(status() | cause_bits(f));
+#endif
+}
 #endif
 
-inline int round() { return round_of(control()); }
+#ifndef CONSOLE_FENV_UNIT
+// Whether there is a unit to keep the environment.
+constexpr bool unit() { return true; }
+#endif
+
+constexpr word round_bits(int r) { return static_cast<word>(static_cast<unsigned>(r)) << round_shift; }
+inline int round() { return static_cast<int>((control() & round_mask) >> round_shift); }
+// r is one of the unit's modes.
+inline bool valid(int r) { return (round_bits(r) & ~round_mask) == 0 && r == static_cast<int>((round_bits(r) & round_mask) >> round_shift); }
 inline void set_round(int r) { set_control((control() & ~round_mask) | round_bits(r)); }
+#ifdef CONSOLE_FENV_BAD_ROUND
+inline int bad_round(int r) { return r; }
+#else
+inline int bad_round(int) { return 1; }
+#endif
 
 // The exceptions whose traps are enabled.
 inline int traps() { return traps_of(control()) & all; }
-// Only those of t enabled; whether the unit took them, where glibc asks
-// the unit (CONSOLE_FENV_CHECKED), else true.
+// Only those of t enabled; whether the unit took them, where glibc asks.
 inline bool set_traps(int t)
 {
-	word c = (control() & ~trap_bits(all)) | trap_bits(t);
-	set_control(c);
+	set_control((control() & ~trap_bits(all)) | trap_bits(t));
 #ifdef CONSOLE_FENV_CHECKED
 	return traps() == t;
 #else
@@ -47,8 +83,19 @@ inline bool set_traps(int t)
 // no flag raised, and every trap disabled, or enabled where traps is.
 inline word defaults(word w, bool traps)
 {
-	w &= ~(round_mask | trap_bits(all) | flag_bits(all) | cause_bits(all));
+	w &= ~(round_mask | trap_bits(all) | flag_bits(all) | cause_bits(all) | dfl_clear);
 	return w | round_bits(nearest) | (traps ? trap_bits(all) : 0);
 }
+
+#ifndef CONSOLE_FENV_OBJECTS
+inline const env *dfl() { return reinterpret_cast<const env *>(-1L); }
+inline const env *nomask() { return reinterpret_cast<const env *>(-2L); }
+#endif
+
+#ifndef CONSOLE_FENV_ENV
+inline void save(env &e) { e.w = status(); }
+inline void load(const env &e) { set_status(e.w); }
+inline void load_default(bool traps) { set_status(defaults(status(), traps)); }
+#endif
 
 }

@@ -3,10 +3,11 @@
 // enables (eight bits up) and rounding mode, glibc's fenv_t holding both.
 #pragma once
 
-// glibc has feenableexcept, fedisableexcept and fegetexcept here.
+// glibc has feenableexcept, fedisableexcept and fegetexcept here, and reads
+// the enables back, refusing what the unit dropped.
 #define CONSOLE_FENV_TRAPS 1
-// feenableexcept reads the enables back, refusing what the unit dropped.
 #define CONSOLE_FENV_CHECKED 1
+#define CONSOLE_FENV_ENV 1
 
 namespace __console::fenv {
 
@@ -38,18 +39,10 @@ constexpr int flags_of(word w) { return static_cast<int>(w & all); }
 constexpr word cause_bits(int) { return 0; }
 constexpr word trap_bits(int t) { return static_cast<word>(t & all) << 8; }
 constexpr int traps_of(word w) { return static_cast<int>(w >> 8 & all); }
-constexpr word round_mask = towardzero;
-constexpr word round_bits(int r) { return static_cast<word>(r); }
-constexpr int round_of(word w) { return static_cast<int>(w & round_mask); }
-inline bool valid(int r) { return (r & ~towardzero) == 0; }
-inline int bad_round(int) { return 1; }
-
-constexpr bool unit() { return true; }
+// And no flush to zero, default NaN or alternative half precision.
+constexpr word round_mask = towardzero, round_shift = 0, dfl_clear = 0x7000000;
 // glibc raises each exception by an operation that raises it.
 constexpr bool by_operations = true;
-
-inline const env *dfl() { return reinterpret_cast<const env *>(-1L); }
-inline const env *nomask() { return reinterpret_cast<const env *>(-2L); }
 
 }
 
@@ -69,7 +62,7 @@ inline void load(const env &e)
 }
 inline void load_default(bool traps)
 {
-	set_control(defaults(control(), traps) & ~0x7000000ul);	// and no FZ, DN, AHP
+	set_control(defaults(control(), traps));
 	set_status(defaults(status(), false));
 }
 

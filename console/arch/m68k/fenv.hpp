@@ -7,6 +7,7 @@
 
 // glibc has feenableexcept, fedisableexcept and fegetexcept here.
 #define CONSOLE_FENV_TRAPS 1
+#define CONSOLE_FENV_ENV 1
 
 namespace __console::fenv {
 
@@ -38,17 +39,9 @@ constexpr int flags_of(word w) { return static_cast<int>(w & all); }
 constexpr word cause_bits(int) { return 0; }
 constexpr word trap_bits(int t) { return static_cast<word>(t & all) << 6 | (t & inexact ? 0x100 : 0); }
 constexpr int traps_of(word w) { return static_cast<int>(w >> 6 & all); }
-constexpr word round_mask = 0x30;
-constexpr word round_bits(int r) { return static_cast<word>(r); }
-constexpr int round_of(word w) { return static_cast<int>(w & round_mask); }
-inline bool valid(int r) { return (r & ~0x30) == 0; }
-inline int bad_round(int) { return 1; }
-
-constexpr bool unit() { return true; }
+// And the exception status byte.
+constexpr word round_mask = 0x30, round_shift = 0, dfl_clear = 0xff00;
 constexpr bool by_operations = true;
-
-inline const env *dfl() { return reinterpret_cast<const env *>(-1L); }
-inline const env *nomask() { return reinterpret_cast<const env *>(-2L); }
 
 }
 
@@ -62,7 +55,7 @@ inline void load(const env &e) { __asm__ volatile("fmovem.l %0,%%fpcr/%%fpsr/%%f
 inline void load_default(bool traps)
 {
 	set_control((control() & 0xc0) | (traps ? trap_bits(all) : 0));
-	set_status(status() & ~(0xff00u | all));
+	set_status(defaults(status(), false));
 }
 
 }

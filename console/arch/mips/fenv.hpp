@@ -6,7 +6,8 @@
 
 // glibc has feenableexcept, fedisableexcept and fegetexcept here.
 #define CONSOLE_FENV_TRAPS 1
-#define CONSOLE_FENV_RAISE 1
+#define CONSOLE_FENV_RAISE_CAUSES 1
+#define CONSOLE_FENV_ONE_REGISTER 1
 
 namespace __console::fenv {
 
@@ -14,9 +15,6 @@ enum : int { inexact = 4, underflow = 8, overflow = 16, divbyzero = 32, invalid 
 enum : int { nearest = 0, towardzero = 1, upward = 2, downward = 3 };
 using except_t = unsigned short;
 using word = unsigned;
-struct env {
-	unsigned fcsr;
-};
 
 inline word status()
 {
@@ -25,37 +23,15 @@ inline word status()
 	return w;
 }
 inline void set_status(word w) { __asm__ volatile("ctc1 %0, $31" : : "r"(w)); }
-inline word control() { return status(); }
-inline void set_control(word w) { set_status(w); }
 
 constexpr word flag_bits(int f) { return static_cast<word>(f & all); }
 constexpr int flags_of(word w) { return static_cast<int>(w & all); }
 constexpr word cause_bits(int f) { return static_cast<word>(f & all) << 10; }
 constexpr word trap_bits(int t) { return static_cast<word>(t & all) << 5; }
 constexpr int traps_of(word w) { return static_cast<int>(w >> 5 & all); }
-constexpr word round_mask = 3;
-constexpr word round_bits(int r) { return static_cast<word>(r); }
-constexpr int round_of(word w) { return static_cast<int>(w & round_mask); }
-inline bool valid(int r) { return (r & ~3) == 0; }
-inline int bad_round(int) { return 1; }
-
-constexpr bool unit() { return true; }
+constexpr word round_mask = 3, round_shift = 0, dfl_clear = 0;
 constexpr bool by_operations = false;
-
-inline const env *dfl() { return reinterpret_cast<const env *>(-1L); }
-inline const env *nomask() { return reinterpret_cast<const env *>(-2L); }
 
 }
 
 #include "../fenv-word.hpp"
-
-namespace __console::fenv {
-
-// Flag and cause: the unit traps where the exception's trap is enabled.
-inline void raise(int f) { change(0, f), set_status(status() | cause_bits(f)); }
-
-inline void save(env &e) { e.fcsr = status(); }
-inline void load(const env &e) { set_status(e.fcsr); }
-inline void load_default(bool traps) { set_status(defaults(status(), traps)); }
-
-}

@@ -7,6 +7,8 @@
 
 // glibc has feenableexcept, fedisableexcept and fegetexcept here.
 #define CONSOLE_FENV_TRAPS 1
+#define CONSOLE_FENV_ONE_REGISTER 1
+#define CONSOLE_FENV_ENV 1
 
 namespace __console::fenv {
 
@@ -45,25 +47,14 @@ inline void set_status(word w)
 	s = (s & 0xffffffffull) | static_cast<unsigned long long>(w) << 32;
 	__asm__ volatile("fldd 0(%0),%%fr0" : : "r"(&s), "m"(s));
 }
-inline word control() { return status(); }
-inline void set_control(word w) { set_status(w); }
 
 constexpr word flag_bits(int f) { return static_cast<word>(f & all) << 27; }
 constexpr int flags_of(word w) { return static_cast<int>(w >> 27 & all); }
 constexpr word cause_bits(int) { return 0; }
 constexpr word trap_bits(int t) { return static_cast<word>(t & all); }
 constexpr int traps_of(word w) { return static_cast<int>(w & all); }
-constexpr word round_mask = downward;
-constexpr word round_bits(int r) { return static_cast<word>(r); }
-constexpr int round_of(word w) { return static_cast<int>(w & round_mask); }
-inline bool valid(int r) { return (r & ~downward) == 0; }
-inline int bad_round(int) { return 1; }
-
-constexpr bool unit() { return true; }
+constexpr word round_mask = downward, round_shift = 0, dfl_clear = 0;
 constexpr bool by_operations = true;
-
-inline const env *dfl() { return reinterpret_cast<const env *>(-1L); }
-inline const env *nomask() { return reinterpret_cast<const env *>(-2L); }
 
 }
 

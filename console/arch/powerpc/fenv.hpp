@@ -11,6 +11,7 @@
 // environments are objects: __fe_dfl_env, __fe_enabled_env, __fe_nonieee_env.
 #define CONSOLE_FENV_TRAPS 1
 #define CONSOLE_FENV_OBJECTS 1
+#define CONSOLE_FENV_ENV 1
 
 extern "C" const double __fe_dfl_env, __fe_enabled_env;
 
@@ -61,13 +62,8 @@ constexpr int flags_of(word w) { return static_cast<int>(w & all); }
 constexpr word cause_bits(int f) { return f & invalid ? causes : 0; }
 constexpr word trap_bits(int t) { return static_cast<word>(t & all) >> 22; }
 constexpr int traps_of(word w) { return static_cast<int>(w << 22 & all); }
-constexpr word round_mask = 3;
-constexpr word round_bits(int r) { return static_cast<word>(r); }
-constexpr int round_of(word w) { return static_cast<int>(w & round_mask); }
-inline bool valid(int r) { return (r & ~3) == 0; }
-inline int bad_round(int) { return 1; }
-
-constexpr bool unit() { return true; }
+// And the summaries and non-IEEE mode.
+constexpr word round_mask = 3, round_shift = 0, dfl_clear = causes | 0x80000004u;
 constexpr bool by_operations = false;
 
 inline const env *dfl() { return &__fe_dfl_env; }
@@ -81,6 +77,6 @@ namespace __console::fenv {
 
 inline void save(env &e) { e = fpscr(); }
 inline void load(const env &e) { set_control(static_cast<word>(__builtin_bit_cast(unsigned long long, e))); }
-inline void load_default(bool traps) { set_control(defaults(status(), traps) & ~(causes | 0x80000004u)); }
+inline void load_default(bool traps) { set_control(defaults(status(), traps)); }
 
 }

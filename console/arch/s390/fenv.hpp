@@ -6,6 +6,8 @@
 
 // glibc has feenableexcept, fedisableexcept and fegetexcept here.
 #define CONSOLE_FENV_TRAPS 1
+#define CONSOLE_FENV_ONE_REGISTER 1
+#define CONSOLE_FENV_ENV 1
 
 namespace __console::fenv {
 
@@ -26,25 +28,15 @@ inline word status()
 	return w;
 }
 inline void set_status(word w) { __asm__ volatile("sfpc %0" : : "d"(w)); }
-inline word control() { return status(); }
-inline void set_control(word w) { set_status(w); }
 
 constexpr word flag_bits(int f) { return static_cast<word>(f & all) << 16; }
 constexpr int flags_of(word w) { return static_cast<int>((w >> 16 | w >> 8) & all); }
 constexpr word cause_bits(int f) { return static_cast<word>(f & all) << 8; }
 constexpr word trap_bits(int t) { return static_cast<word>(t & all) << 24; }
 constexpr int traps_of(word w) { return static_cast<int>(w >> 24 & all); }
-constexpr word round_mask = 3;
-constexpr word round_bits(int r) { return static_cast<word>(r); }
-constexpr int round_of(word w) { return static_cast<int>(w & round_mask); }
-inline bool valid(int r) { return (r & ~3) == 0; }
-inline int bad_round(int) { return 1; }
-
-constexpr bool unit() { return true; }
+// And the whole data-exception code.
+constexpr word round_mask = 3, round_shift = 0, dfl_clear = 0xff00;
 constexpr bool by_operations = true;
-
-inline const env *dfl() { return reinterpret_cast<const env *>(-1L); }
-inline const env *nomask() { return reinterpret_cast<const env *>(-2L); }
 
 }
 
@@ -58,6 +50,6 @@ inline void save(env &e)
 	e.unused = nullptr;
 }
 inline void load(const env &e) { set_status(e.fpc); }
-inline void load_default(bool traps) { set_status(defaults(status(), traps) & ~0xff00u); }
+inline void load_default(bool traps) { set_status(defaults(status(), traps)); }
 
 }

@@ -6,6 +6,7 @@
 
 // glibc has feenableexcept, fedisableexcept and fegetexcept here.
 #define CONSOLE_FENV_TRAPS 1
+#define CONSOLE_FENV_ONE_REGISTER 1
 
 namespace __console::fenv {
 
@@ -14,7 +15,6 @@ enum : int { invalid = 1 << 9, all = 0x3e0 };
 enum : int { nearest = 0, towardzero = 1 << 30, upward = -0x7fffffff - 1, downward = -0x40000000 };
 using except_t = unsigned long;
 using word = unsigned long;
-using env = unsigned long;
 
 inline word status()
 {
@@ -34,34 +34,15 @@ inline void set_status(word w)
 	__asm__ volatile("ld %0, %%fsr" : : "m"(w));
 #endif
 }
-inline word control() { return status(); }
-inline void set_control(word w) { set_status(w); }
 
 constexpr word flag_bits(int f) { return static_cast<word>(f & all); }
 constexpr int flags_of(word w) { return static_cast<int>(w & all); }
 constexpr word cause_bits(int f) { return static_cast<word>(f & all) >> 5; }
 constexpr word trap_bits(int t) { return static_cast<word>(t & all) << 18; }
 constexpr int traps_of(word w) { return static_cast<int>(w >> 18 & all); }
-constexpr word round_mask = 3u << 30;
-constexpr word round_bits(int r) { return static_cast<unsigned>(r); }
-constexpr int round_of(word w) { return static_cast<int>(static_cast<unsigned>(w & round_mask)); }
-inline bool valid(int r) { return (static_cast<unsigned>(r) & ~(3u << 30)) == 0; }
-inline int bad_round(int) { return 1; }
-
-constexpr bool unit() { return true; }
+constexpr word round_mask = 3ul << 30, round_shift = 0, dfl_clear = 0;
 constexpr bool by_operations = true;
-
-inline const env *dfl() { return reinterpret_cast<const env *>(-1L); }
-inline const env *nomask() { return reinterpret_cast<const env *>(-2L); }
 
 }
 
 #include "../fenv-word.hpp"
-
-namespace __console::fenv {
-
-inline void save(env &e) { e = status(); }
-inline void load(const env &e) { set_status(e); }
-inline void load_default(bool traps) { set_status(defaults(status(), traps)); }
-
-}
