@@ -3,18 +3,38 @@
 // control register, one and the same where the family defines
 // CONSOLE_FENV_ONE_REGISTER. The family's fenv.hpp names glibc's values,
 // except_t and word; status() and set_status() (and control(),
-// set_control()); the fields: flag_bits() and flags_of(), cause_bits() (what
-// is cleared with a flag), trap_bits() and traps_of(), round_mask and
+// set_control()); the fields, where each is glibc's values shifted (left,
+// or right where negative; none where there is none): flag_shift,
+// cause_shift (what is cleared with a flag), trap_shift, and round_mask and
 // round_shift; dfl_clear, what else the default environment clears; and
-// by_operations. Then it includes this for the rest, of which it may keep
+// by_operations. CONSOLE_FENV_FIELDS keeps flag_bits(), flags_of(),
+// cause_bits(), trap_bits() and traps_of() of its own. Then it includes this for the rest, of which it may keep
 // its own: CONSOLE_FENV_RAISE raise() (CONSOLE_FENV_RAISE_CAUSES: with its
 // causes), CONSOLE_FENV_UNIT unit(),
 // CONSOLE_FENV_ENV env and its calls, CONSOLE_FENV_OBJECTS dfl() and
 // nomask(); CONSOLE_FENV_BAD_ROUND makes fesetround's failure the mode
 // itself, CONSOLE_FENV_CHECKED feenableexcept's read the enables back.
 #pragma once
+#include "fenv-field.hpp"
 
 namespace __console::fenv {
+
+#ifndef CONSOLE_FENV_FIELDS
+constexpr word shifted(int f, int n)
+{
+	word w = static_cast<word>(static_cast<unsigned>(f & all));
+	return n == none ? 0 : n >= 0 ? w << n : w >> -n;
+}
+constexpr int unshifted(word w, int n)
+{
+	return n == none ? 0 : static_cast<int>(n >= 0 ? w >> n : w << -n) & all;
+}
+constexpr word flag_bits(int f) { return shifted(f, flag_shift); }
+constexpr int flags_of(word w) { return unshifted(w, flag_shift); }
+constexpr word cause_bits(int f) { return shifted(f, cause_shift); }
+constexpr word trap_bits(int t) { return shifted(t, trap_shift); }
+constexpr int traps_of(word w) { return unshifted(w, trap_shift); }
+#endif
 
 #ifdef CONSOLE_FENV_ONE_REGISTER
 inline word control() { return status(); }

@@ -2,6 +2,7 @@
 // The floating-point environment on AArch64: FPSR's flags, and FPCR's trap
 // enables (eight bits up) and rounding mode, glibc's fenv_t holding both.
 #pragma once
+#include "../fenv-field.hpp"
 
 // glibc has feenableexcept, fedisableexcept and fegetexcept here, and reads
 // the enables back, refusing what the unit dropped.
@@ -34,11 +35,7 @@ inline word control()
 }
 inline void set_control(word w) { __asm__ volatile("msr fpcr, %0" : : "r"(w)); }
 
-constexpr word flag_bits(int f) { return static_cast<word>(f & all); }
-constexpr int flags_of(word w) { return static_cast<int>(w & all); }
-constexpr word cause_bits(int) { return 0; }
-constexpr word trap_bits(int t) { return static_cast<word>(t & all) << 8; }
-constexpr int traps_of(word w) { return static_cast<int>(w >> 8 & all); }
+constexpr int flag_shift = 0, cause_shift = none, trap_shift = 8;
 // And no flush to zero, default NaN or alternative half precision.
 constexpr word round_mask = towardzero, round_shift = 0, dfl_clear = 0x7000000;
 // glibc raises each exception by an operation that raises it.

@@ -5,6 +5,7 @@
 // VFP unit (its arithmetic raises none of the flags), and elsewhere fails
 // each call but where there is nothing to do.
 #pragma once
+#include "../fenv-field.hpp"
 
 // glibc has feenableexcept, fedisableexcept and fegetexcept here, and reads
 // the enables back, refusing what the unit dropped.
@@ -45,11 +46,7 @@ inline void set_status(word w)
 }
 #undef CONSOLE_VFP_INST
 
-constexpr word flag_bits(int f) { return static_cast<word>(f & all); }
-constexpr int flags_of(word w) { return static_cast<int>(w & all); }
-constexpr word cause_bits(int) { return 0; }
-constexpr word trap_bits(int t) { return static_cast<word>(t & all) << 8; }
-constexpr int traps_of(word w) { return static_cast<int>(w >> 8 & all); }
+constexpr int flag_shift = 0, cause_shift = none, trap_shift = 8;
 // And no flush to zero, default NaN, half precision, vector length or stride.
 constexpr word round_mask = towardzero, round_shift = 0, dfl_clear = 0x7370000;
 

@@ -24,11 +24,7 @@ inline word status()
 }
 inline void set_status(word w) { __asm__ volatile("movgr2fcsr $fcsr0, %0" : : "r"(w)); }
 
-constexpr word flag_bits(int f) { return static_cast<word>(f & all); }
-constexpr int flags_of(word w) { return static_cast<int>(w & all); }
-constexpr word cause_bits(int f) { return static_cast<word>(f & all) << 8; }
-constexpr word trap_bits(int t) { return static_cast<word>(t & all) >> 16; }
-constexpr int traps_of(word w) { return static_cast<int>(w << 16 & all); }
+constexpr int flag_shift = 0, cause_shift = 8, trap_shift = -16;
 constexpr word round_mask = downward, round_shift = 0, dfl_clear = 0;
 constexpr bool by_operations = true;
 

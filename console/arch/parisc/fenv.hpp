@@ -4,6 +4,7 @@
 // glibc's values), rounding mode at bit 9; glibc's fenv_t holds it and the
 // seven exception registers after it.
 #pragma once
+#include "../fenv-field.hpp"
 
 // glibc has feenableexcept, fedisableexcept and fegetexcept here.
 #define CONSOLE_FENV_TRAPS 1
@@ -48,11 +49,7 @@ inline void set_status(word w)
 	__asm__ volatile("fldd 0(%0),%%fr0" : : "r"(&s), "m"(s));
 }
 
-constexpr word flag_bits(int f) { return static_cast<word>(f & all) << 27; }
-constexpr int flags_of(word w) { return static_cast<int>(w >> 27 & all); }
-constexpr word cause_bits(int) { return 0; }
-constexpr word trap_bits(int t) { return static_cast<word>(t & all); }
-constexpr int traps_of(word w) { return static_cast<int>(w & all); }
+constexpr int flag_shift = 27, cause_shift = none, trap_shift = 0;
 constexpr word round_mask = downward, round_shift = 0, dfl_clear = 0;
 constexpr bool by_operations = true;
 

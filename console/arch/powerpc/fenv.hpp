@@ -10,6 +10,7 @@
 // glibc has feenableexcept, fedisableexcept and fegetexcept here, and its
 // environments are objects: __fe_dfl_env, __fe_enabled_env, __fe_nonieee_env.
 #define CONSOLE_FENV_TRAPS 1
+#define CONSOLE_FENV_FIELDS 1
 #define CONSOLE_FENV_OBJECTS 1
 #define CONSOLE_FENV_ENV 1
 

@@ -3,6 +3,7 @@
 // rounding mode (frm, five bits up). The unit has no traps: glibc's
 // feenableexcept refuses any; its fesetround gives back a mode it refuses.
 #pragma once
+#include "../fenv-field.hpp"
 
 #define CONSOLE_FENV_TRAPS 1
 #define CONSOLE_FENV_CHECKED 1
@@ -24,11 +25,7 @@ inline word status()
 }
 inline void set_status(word w) { __asm__ volatile("fscsr %0" : : "r"(w)); }
 
-constexpr word flag_bits(int f) { return static_cast<word>(f & all); }
-constexpr int flags_of(word w) { return static_cast<int>(w & all); }
-constexpr word cause_bits(int) { return 0; }
-constexpr word trap_bits(int) { return 0; }
-constexpr int traps_of(word) { return 0; }
+constexpr int flag_shift = 0, cause_shift = none, trap_shift = none;
 constexpr word round_mask = 3 << 5, round_shift = 5, dfl_clear = 7 << 5;
 constexpr bool by_operations = false;
 

@@ -6,6 +6,7 @@
 
 // glibc has feenableexcept, fedisableexcept and fegetexcept here.
 #define CONSOLE_FENV_TRAPS 1
+#define CONSOLE_FENV_FIELDS 1
 #define CONSOLE_FENV_ONE_REGISTER 1
 #define CONSOLE_FENV_ENV 1
 

@@ -25,11 +25,7 @@ inline word status()
 }
 inline void set_status(word w) { __asm__ volatile("lds %0,fpscr" : : "r"(w)); }
 
-constexpr word flag_bits(int f) { return static_cast<word>(f & all); }
-constexpr int flags_of(word w) { return static_cast<int>(w & all); }
-constexpr word cause_bits(int f) { return static_cast<word>(f & all) << 10; }
-constexpr word trap_bits(int t) { return static_cast<word>(t & all) << 5; }
-constexpr int traps_of(word w) { return static_cast<int>(w >> 5 & all); }
+constexpr int flag_shift = 0, cause_shift = 10, trap_shift = 5;
 constexpr word round_mask = 1, round_shift = 0, dfl_clear = 2;
 constexpr bool by_operations = false;
 

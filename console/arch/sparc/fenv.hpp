@@ -35,11 +35,7 @@ inline void set_status(word w)
 #endif
 }
 
-constexpr word flag_bits(int f) { return static_cast<word>(f & all); }
-constexpr int flags_of(word w) { return static_cast<int>(w & all); }
-constexpr word cause_bits(int f) { return static_cast<word>(f & all) >> 5; }
-constexpr word trap_bits(int t) { return static_cast<word>(t & all) << 18; }
-constexpr int traps_of(word w) { return static_cast<int>(w >> 18 & all); }
+constexpr int flag_shift = 0, cause_shift = -5, trap_shift = 18;
 constexpr word round_mask = 3ul << 30, round_shift = 0, dfl_clear = 0;
 constexpr bool by_operations = true;
 
