@@ -3,17 +3,17 @@
 // control register, one and the same where the family defines
 // CONSOLE_FENV_ONE_REGISTER. The family's fenv.hpp names glibc's values,
 // except_t and word; status() and set_status() (and control(),
-// set_control()); the fields, where each is glibc's values shifted (left,
-// or right where negative; none where there is none): flag_shift,
-// cause_shift (what is cleared with a flag), trap_shift, and round_mask and
-// round_shift; dfl_clear, what else the default environment clears; and
-// by_operations. CONSOLE_FENV_FIELDS keeps flag_bits(), flags_of(),
-// cause_bits(), trap_bits() and traps_of() of its own. Then it includes this for the rest, of which it may keep
-// its own: CONSOLE_FENV_RAISE raise() (CONSOLE_FENV_RAISE_CAUSES: with its
-// causes), CONSOLE_FENV_UNIT unit(),
-// CONSOLE_FENV_ENV env and its calls, CONSOLE_FENV_OBJECTS dfl() and
-// nomask(); CONSOLE_FENV_BAD_ROUND makes fesetround's failure the mode
-// itself, CONSOLE_FENV_CHECKED feenableexcept's read the enables back.
+// set_control()); its fields as shifts of glibc's values (left, right where
+// negative, none where it has no such field): flag_shift, cause_shift (what
+// is cleared with a flag) and trap_shift, with round_mask and round_shift;
+// dfl_clear, what else the default environment clears; and by_operations.
+// Then it includes this for the rest, of which it may keep its own:
+// CONSOLE_FENV_FIELDS the fields' functions, CONSOLE_FENV_RAISE raise(),
+// CONSOLE_FENV_UNIT unit(), CONSOLE_FENV_ENV env and its calls,
+// CONSOLE_FENV_OBJECTS dfl() and nomask(). CONSOLE_FENV_RAISE_CAUSES raises
+// the causes with the flags, CONSOLE_FENV_BAD_ROUND makes fesetround's
+// failure the mode itself, CONSOLE_FENV_CHECKED has feenableexcept read the
+// enables back.
 #pragma once
 #include "fenv-field.hpp"
 
@@ -78,7 +78,11 @@ constexpr bool unit() { return true; }
 constexpr word round_bits(int r) { return static_cast<word>(static_cast<unsigned>(r)) << round_shift; }
 inline int round() { return static_cast<int>((control() & round_mask) >> round_shift); }
 // r is one of the unit's modes.
-inline bool valid(int r) { return (round_bits(r) & ~round_mask) == 0 && r == static_cast<int>((round_bits(r) & round_mask) >> round_shift); }
+inline bool valid(int r)
+{
+	word b = round_bits(r);
+	return (b & ~round_mask) == 0 && r == static_cast<int>(b >> round_shift);
+}
 inline void set_round(int r) { set_control((control() & ~round_mask) | round_bits(r)); }
 #ifdef CONSOLE_FENV_BAD_ROUND
 inline int bad_round(int r) { return r; }
