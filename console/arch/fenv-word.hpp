@@ -117,6 +117,8 @@ inline const env *nomask() { return reinterpret_cast<const env *>(-2L); }
 #endif
 
 #ifndef CONSOLE_FENV_ENV
+// The control register's word of e.
+inline word control_of(const env &e) { return e.w; }
 inline void save(env &e) { e.w = status(); }
 inline void load(const env &e) { set_status(e.w); }
 inline void load_default(bool traps) { set_status(defaults(status(), traps)); }

@@ -34,8 +34,9 @@ inline void raise_all(int f)
 		raise(f);
 }
 
-// fesetenv's, glibc's own pointers too.
-inline void set(const env *e)
+// fesetenv's, glibc's own pointers too: 0, or where glibc reads the
+// enables back, those the unit dropped (as the control register has them).
+inline int set(const env *e)
 {
 	if (e == dfl())
 		load_default(false);
@@ -43,6 +44,12 @@ inline void set(const env *e)
 		load_default(true);
 	else
 		load(*e);
+#ifdef CONSOLE_FENV_CHECKED
+	word asked = e == dfl() ? 0 : e == nomask() ? trap_bits(all) : control_of(*e) & trap_bits(all);
+	return static_cast<int>(asked & ~control());
+#else
+	return 0;
+#endif
 }
 
 }

@@ -146,7 +146,7 @@ void environment()
 	fesetenv(FE_DFL_ENV);
 }
 
-// The traps enabled and disabled, none taken.
+// The traps enabled and disabled, and by FE_NOMASK_ENV; none taken.
 void traps()
 {
 #if defined FE_NOMASK_ENV
@@ -157,6 +157,11 @@ void traps()
 	r = fedisableexcept(FE_ALL_EXCEPT);
 	printf("disable %s\n", r < 0 ? "refused" : r == FE_DIVBYZERO ? "Z" : r == 0 ? "0" : "other");
 	printf("enabled %#x\n", fegetexcept());
+	r = fesetenv(FE_NOMASK_ENV);
+	int e = fegetexcept();
+	printf("no mask %d %s\n", r, e == FE_ALL_EXCEPT ? "all" : e == 0 ? "none" : "other");
+	r = fesetenv(FE_DFL_ENV);
+	printf("default %d, enabled %#x\n", r, fegetexcept());
 #else
 	printf("no traps\n");
 #endif

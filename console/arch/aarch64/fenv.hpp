@@ -47,6 +47,8 @@ constexpr bool by_operations = true;
 
 namespace __console::fenv {
 
+// The control register's word of e.
+inline word control_of(const env &e) { return e.fpcr; }
 inline void save(env &e)
 {
 	e.fpcr = static_cast<unsigned>(control());
