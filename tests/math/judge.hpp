@@ -47,7 +47,8 @@ struct group {
 // Clears the flags of the exceptions judged.
 void clear();
 
-// errno, for a row to clear before its call: the flags are cleared with it.
+// errno, for a row to clear before its call: the flags are cleared with it
+// (so not between the call and result(), which reads them first).
 inline int &err()
 {
 	clear();
