@@ -44,7 +44,7 @@ inline dd add(double a, double b)
 // |r| < 2^-8.4 its error is under 2^-60 relative.
 inline double exp_finish(u64 ki, double r, u64 adjust)
 {
-	const double *t = exp2_128[ki & 127];
+	const double *t = __console_exp2_128[ki & 127];
 	double s = dbl(bits(t[1]) + ((ki >> 7) << 52) + adjust);
 	double r2 = r * r;
 	double p = r + r2 * (0.5 + r * (1.0 / 6)) + r2 * r2 * (1.0 / 24 + r * (1.0 / 120));
@@ -168,7 +168,7 @@ inline double expm1(double x)
 	u64 ki = bits(kd);
 	kd -= shift;
 	double r = (x - kd * ln2_128_hi) - kd * ln2_128_lo;
-	const double *t = exp2_128[ki & 127];
+	const double *t = __console_exp2_128[ki & 127];
 	double s = dbl(bits(t[1]) + ((ki >> 7) << 52));
 	double r2 = r * r;
 	double p = r + r2 * (0.5 + r * (1.0 / 6)) + r2 * r2 * (1.0 / 24 + r * (1.0 / 120));
@@ -194,7 +194,7 @@ inline dd log_dd(u64 ix)
 {
 	u64 tmp = ix - log_base;
 	double k = static_cast<double>(static_cast<long long>(tmp) >> 52);
-	const double *c = log_128[tmp >> 45 & 127];
+	const double *c = __console_log_128[tmp >> 45 & 127];
 	double z = dbl(ix - (tmp & 0xfffull << 52));
 	double zh = (z + 0x1.8p31) - 0x1.8p31, zl = z - zh;
 	double rh = zh * c[0] - 1, rl = zl * c[0];

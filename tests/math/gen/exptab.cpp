@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The exponentials' and logarithms' tables, for runtime/math/exptab.hpp:
-//   ./gen exptab >runtime/math/exptab.hpp
+// The exponentials' and logarithms' tables and constants:
+//   ./gen exptab.cpp >runtime/math/exptab.cpp
+//   ./gen exptab.hpp >runtime/math/exptab.hpp
 #include "gen.hpp"
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,7 @@
 namespace {
 
 using u64 = unsigned long long;
+constexpr u64 base = 0x3fe6900000000000;
 double dbl(u64 b)
 {
 	double d;
@@ -19,7 +21,7 @@ double dbl(u64 b)
 void exp2s()
 {
 	std::printf("// 2^(j/128) = hi (1 + tail), for j in [0, 128).\n");
-	std::printf("inline constexpr double exp2_128[128][2] = {\n");
+	std::printf("const double __console_exp2_128[128][2] = {\n");
 	mpfr_t v, t;
 	mpfr_inits2(256, v, t, (mpfr_ptr)nullptr);
 	for (int j = 0; j < 128; ++j) {
@@ -40,11 +42,9 @@ void exp2s()
 // log(1/invc) as hi + lo.
 void logs()
 {
-	const u64 base = 0x3fe6900000000000;
 	std::printf("// The logarithm's buckets: z in [%a, %a) split by its bits\n", dbl(base), dbl(base + (1ull << 52)));
-	std::printf("// from 0x%llx in steps of 2^45; invc ~ 1/z to 10 bits, log(1/invc) = hi + lo.\n", base);
-	std::printf("inline constexpr u64 log_base = 0x%llx;\n", base);
-	std::printf("inline constexpr double log_128[128][3] = {\n");
+	std::printf("// from log_base in steps of 2^45; invc ~ 1/z to 10 bits, log(1/invc) = hi + lo.\n");
+	std::printf("const double __console_log_128[128][3] = {\n");
 	mpfr_t c, v, t;
 	mpfr_init2(c, 10);
 	mpfr_inits2(256, v, t, (mpfr_ptr)nullptr);
@@ -77,7 +77,7 @@ void split(const char *name, void (*f)(mpfr_ptr), int n)
 	f(v);
 	mpfr_set(h, v, MPFR_RNDN);
 	mpfr_sub(v, v, h, MPFR_RNDN);
-	std::printf("inline constexpr double %s_hi = %a, %s_lo = %a;\n", name, mpfr_get_d(h, MPFR_RNDN), name,
+	std::printf("constexpr double %s_hi = %a, %s_lo = %a;\n", name, mpfr_get_d(h, MPFR_RNDN), name,
 		mpfr_get_d(v, MPFR_RNDN));
 	mpfr_clears(v, h, (mpfr_ptr)nullptr);
 }
@@ -101,17 +101,33 @@ void constants()
 	std::printf("\n");
 }
 
-void make()
+void header()
 {
 	std::printf("// SPDX-License-Identifier: MIT\n");
-	std::printf("// Made by tests/math/gen (its group exptab), with MPFR.\n");
-	std::printf("#pragma once\n\nnamespace __console::math {\n\n");
+	std::printf("// Made by tests/math/gen (its group exptab.hpp), with MPFR.\n");
+	std::printf("#pragma once\n\n");
+	std::printf("// 2^(j/128) = hi (1 + tail) as {tail, hi}, for j in [0, 128).\n");
+	std::printf("extern \"C\" const double __console_exp2_128[128][2];\n");
+	std::printf("// The logarithm's buckets of z by its bits from log_base in steps of 2^45:\n");
+	std::printf("// {invc, hi, lo}, invc ~ 1/z to 10 bits, log(1/invc) = hi + lo.\n");
+	std::printf("extern \"C\" const double __console_log_128[128][3];\n\n");
+	std::printf("namespace __console::math {\n\n");
 	constants();
-	exp2s();
-	logs();
+	std::printf("constexpr unsigned long long log_base = 0x%llx;\n", base);
 	std::printf("\n}\n");
 }
 
-gen::group g("exptab", make);
+void source()
+{
+	std::printf("// SPDX-License-Identifier: MIT\n");
+	std::printf("// Made by tests/math/gen (its group exptab.cpp), with MPFR: the tables of\n");
+	std::printf("// the exponentials and the logarithms, once for all their functions.\n");
+	std::printf("#include \"exptab.hpp\"\n\n");
+	exp2s();
+	logs();
+}
+
+gen::group h("exptab.hpp", header);
+gen::group c("exptab.cpp", source);
 
 }
