@@ -62,6 +62,15 @@ inline double exp_core(double x, double xl, u64 adjust)
 	return exp_finish(ki, r, adjust);
 }
 
+// e^x for |x| < 700, as exp_core with no xl.
+inline double exp_core(double x)
+{
+	double kd = x * inv_ln2_128_hi + shift;
+	u64 ki = bits(kd);
+	kd -= shift;
+	return exp_finish(ki, (x - kd * ln2_128_hi) - kd * ln2_128_lo, 0);
+}
+
 // A result near the ends of the range, where s q would be subnormal: 2^1009 or 2^-1022 taken out
 // of the table's power and put back by one multiplication, which overflows
 // or underflows as the exact value does; errno as glibc sets it (ERANGE for
@@ -108,7 +117,7 @@ inline double exp(double x)
 			return exp_special(x);
 		return exp_full(x, 0, 0);
 	}
-	return exp_core(x, 0, 0);
+	return exp_core(x);
 }
 
 // 2^x: x = k/128 + f exactly, e^(f ln2) as exp's.
@@ -176,37 +185,53 @@ inline double expm1(double x)
 	return h.hi + (h.lo + s * (t[0] + p));
 }
 
-// a + b exactly, as hi + lo, whatever their sizes (Knuth's sum).
-inline dd sum(double a, double b)
+// x = 2^k z, z in one of 128 buckets with invc ~ 1/z to 10 bits (1 in the
+// bucket of 1); z = zh + zl, zh z to 20 bits after its point, so that r =
+// z invc - 1 = rh + rl exactly, |rl| <= 2^-21, and rh 0 or twice |rl| at
+// least. Then log(x) = k ln2
+// - log(invc) + log1p(r), |r| < 2^-7.8; k ln2 - log(invc) + rh + rl is
+// summed exactly as hi + lo (each sum's first term the larger).
+struct log_reduced {
+	double k, rh, rl, r, hi, lo;
+};
+
+inline log_reduced log_reduce(u64 ix)
 {
-	double s = a + b, bb = s - a;
-	return {s, (a - (s - bb)) + (b - bb)};
+	u64 tmp = ix - log_base;
+	double k = static_cast<int>(static_cast<long long>(tmp) >> 52);
+	const double *c = __console_log_128[tmp >> 45 & 127];
+	u64 iz = ix - (tmp & 0xfffull << 52);
+	double z = dbl(iz), zh = dbl((iz + (1ull << 31)) & ~0ull << 32), zl = z - zh;
+	double rh = zh * c[0] - 1, rl = zl * c[0];
+	dd a = add(k * ln2_hi, c[1]);
+	dd b = add(a.hi, rh);
+	dd e = add(b.hi, rl);
+	return {k, rh, rl, rh + rl, e.hi, (a.lo + c[2] + k * ln2_lo) + (b.lo + e.lo)};
 }
 
 // log(x) as hi + lo, relative error under 2^-66, for x positive and normal
-// (bits ix). x = 2^k z, z in one of 128 buckets with invc ~ 1/z to 10 bits
-// (1 in the bucket of 1); z = zh + zl, zh z to 21 bits, so that r = z invc
-// - 1 = rh + rl exactly, |rl| < 2^-22, rh = 0 near 1; log(x) = k ln2 -
-// log(invc) + log1p(r), log1p by Taylor to r^8 (|r| < 2^-7.8). The terms
-// that may be large are summed exactly, the rest (r^2's beyond rh^2/2,
-// r^3 on) are under 2^-13 of the result.
+// (bits ix): log1p(r) - r by Taylor to r^8, its r^2/2 exact as far as rh^2;
+// the rest (r^2's beyond rh^2/2, r^3 on) under 2^-13 of the result.
 inline dd log_dd(u64 ix)
 {
-	u64 tmp = ix - log_base;
-	double k = static_cast<double>(static_cast<long long>(tmp) >> 52);
-	const double *c = __console_log_128[tmp >> 45 & 127];
-	double z = dbl(ix - (tmp & 0xfffull << 52));
-	double zh = (z + 0x1.8p31) - 0x1.8p31, zl = z - zh;
-	double rh = zh * c[0] - 1, rl = zl * c[0];
-	double r = rh + rl;
-	dd a = add(k * ln2_hi, c[1]);
-	dd b = add(a.hi, rh);
-	dd e = sum(b.hi, rl);
-	dd d = add(e.hi, -0.5 * (rh * rh));
+	log_reduced l = log_reduce(ix);
+	double rh = l.rh, rl = l.rl, r = l.r;
+	dd d = add(l.hi, -0.5 * (rh * rh));
 	double r2 = r * r;
 	double p = r2 * r * ((1.0 / 3 - r * 0.25) + r2 * (0.2 - r * (1.0 / 6)) + r2 * r2 * (1.0 / 7 - r * 0.125));
-	double lo = a.lo + b.lo + e.lo + d.lo + k * ln2_lo + c[2] - rh * rl - 0.5 * (rl * rl) + p;
+	double lo = l.lo + (d.lo + (p - rh * rl - 0.5 * (rl * rl)));
 	return add(d.hi, lo);
+}
+
+// log(x) alone, to 2^-60 relative before its rounding: log1p(r) - r by
+// Taylor to r^8, all with the rest.
+inline double log_d(u64 ix)
+{
+	log_reduced l = log_reduce(ix);
+	double r = l.r, r2 = r * r;
+	double r4 = r2 * r2;
+	double p = r2 * (((-0.5 + r * (1.0 / 3)) + r2 * (-0.25 + r * 0.2)) + r4 * ((-1.0 / 6 + r * (1.0 / 7)) + r2 * -0.125));
+	return l.hi + (l.lo + p);
 }
 
 // The logarithms' special arguments: 0 (a pole), negative (a domain error),
@@ -234,7 +259,7 @@ inline double log(double x)
 	double y;
 	if (log_special(x, ix, y))
 		return y;
-	return log_dd(ix).hi;
+	return log_d(ix);
 }
 
 // log(x) times c (hi + lo), the product exact to 2^-100 before its rounding.
@@ -319,8 +344,16 @@ inline double pow(double x, double y)
 		sign = kind == 1 ? sign_bit : 0;
 	}
 	dd l = log_dd(ax);
+#ifdef __FP_FAST_FMA
 	dd e = mul(y, l.hi);
 	return exp_full(e.hi, e.lo + y * l.lo, sign);
+#else
+	// y log x = yh lh + (yl lh + y ll), the first exact: both to 26 bits.
+	constexpr u64 top = ~0ull << 27;
+	double yh = dbl(iy & top), yl = y - yh;
+	double lh = dbl(bits(l.hi) & top), ll = (l.hi - lh) + l.lo;
+	return exp_full(yh * lh, yl * lh + y * ll, sign);
+#endif
 }
 
 // The square root of s > 0 normal, to within 0.5 ulp and a little: Newton
