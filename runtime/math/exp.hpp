@@ -209,8 +209,8 @@ inline log_reduced log_reduce(u64 ix)
 	return {k, rh, rl, rh + rl, e.hi, (a.lo + c[2] + k * ln2_lo) + (b.lo + e.lo)};
 }
 
-// log(x) as hi + lo, relative error under 2^-66, for x positive and normal
-// (bits ix): log1p(r) - r by Taylor to r^8, its r^2/2 exact as far as rh^2;
+// log(x) as hi + lo, |lo| < 2^-13 |hi| (not rounded into hi), relative
+// error under 2^-66, for x positive and normal (bits ix): log1p(r) - r by Taylor to r^8, its r^2/2 exact as far as rh^2;
 // the rest (r^2's beyond rh^2/2, r^3 on) under 2^-13 of the result.
 inline dd log_dd(u64 ix)
 {
@@ -219,8 +219,7 @@ inline dd log_dd(u64 ix)
 	dd d = add(l.hi, -0.5 * (rh * rh));
 	double r2 = r * r;
 	double p = r2 * r * ((1.0 / 3 - r * 0.25) + r2 * (0.2 - r * (1.0 / 6)) + r2 * r2 * (1.0 / 7 - r * 0.125));
-	double lo = l.lo + (d.lo + (p - rh * rl - 0.5 * (rl * rl)));
-	return add(d.hi, lo);
+	return {d.hi, l.lo + (d.lo + (p - rh * rl - 0.5 * (rl * rl)))};
 }
 
 // log(x) alone, to 2^-60 relative before its rounding: log1p(r) - r by
@@ -361,8 +360,9 @@ inline double pow(double x, double y)
 // the remainder s + sl - h^2 exact.
 inline double sqrt_dd(double s, double sl)
 {
-	double y = dbl(0x5fe6ec85e7de30daull - (bits(s) >> 1));
-	for (int i = 0; i < 4; ++i)
+	// Exact where s is an even power of 2, within 9% elsewhere.
+	double y = dbl(0x5fe8000000000000ull - (bits(s) >> 1));
+	for (int i = 0; i < 5; ++i)
 		y = y * (1.5 - 0.5 * s * y * y);
 	double h = s * y;
 	dd hh = mul(h, h);
