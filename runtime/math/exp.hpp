@@ -411,7 +411,7 @@ inline double cbrt(double x)
 	int e = static_cast<int>(a >> 52) - 1023;
 	int q = (e + 3000) / 3 - 1000;
 	double m = dbl(a - (static_cast<u64>(3 * q) << 52));
-	double t = dbl(bits(m) / 3 + (0x2aaull << 52));
+	double t = dbl(static_cast<u64>(static_cast<u32>(bits(m) >> 32) / 3 + (0x2aau << 20)) << 32);
 	for (int i = 0; i < 2; ++i) {
 		double t3 = t * t * t;
 		t = t * ((t3 + 2 * m) / (2 * t3 + m));
