@@ -39,9 +39,9 @@ inline dd add(double a, double b)
 	return {s, a - s + b};
 }
 
-// 2^(k/128) e^r - 1 ... as s + s q with s = 2^(k/128), its exponent moved
-// by adjust (which may carry the sign). e^r - 1 by Taylor to r^5: for
-// |r| < 2^-8.4 its error is under 2^-60 relative.
+// 2^(k/128) e^r, k in ki's low bits, as s + s q: s = 2^(k/128) from the
+// table, its exponent moved by adjust (which may carry the sign), and e^r - 1
+// by Taylor to r^5, under 2^-60 relative for |r| < 2^-8.4.
 inline double exp_finish(u64 ki, double r, u64 adjust)
 {
 	const double *t = __console_exp2_128[ki & 127];
@@ -51,8 +51,8 @@ inline double exp_finish(u64 ki, double r, u64 adjust)
 	return s + s * (t[0] + p);
 }
 
-// e^(x + xl) for |x| < 700, or beyond with adjust (Tang): x + xl = k ln2/128 + r, |r| < ln2/256
-// + |xl|, k ln2/128 exact in two parts; 2^(k/128) from the table.
+// e^(x + xl) for |x| < 700, or beyond with adjust (Tang): x + xl = k ln2/128
+// + r, |r| < ln2/256 + |xl|, k ln2/128 exact in two parts.
 inline double exp_core(double x, double xl, u64 adjust)
 {
 	double kd = x * inv_ln2_128_hi + shift;
@@ -71,10 +71,10 @@ inline double exp_core(double x)
 	return exp_finish(ki, (x - kd * ln2_128_hi) - kd * ln2_128_lo, 0);
 }
 
-// A result near the ends of the range, where s q would be subnormal: 2^1009 or 2^-1022 taken out
-// of the table's power and put back by one multiplication, which overflows
-// or underflows as the exact value does; errno as glibc sets it (ERANGE for
-// infinity or zero).
+// A result near the ends of the range, where s q could be subnormal: 2^1009
+// or 2^-1022 taken out of s and put back by one multiplication, which
+// overflows or underflows as the exact value does; errno as glibc sets it
+// (ERANGE for infinity or zero).
 template <class K> inline double exp_ends(bool big, u64 sign, K kernel)
 {
 	if (big) {
@@ -188,9 +188,9 @@ inline double expm1(double x)
 // x = 2^k z, z in one of 128 buckets with invc ~ 1/z to 10 bits (1 in the
 // bucket of 1); z = zh + zl, zh z to 20 bits after its point, so that r =
 // z invc - 1 = rh + rl exactly, |rl| <= 2^-21, and rh 0 or twice |rl| at
-// least. Then log(x) = k ln2
-// - log(invc) + log1p(r), |r| < 2^-7.8; k ln2 - log(invc) + rh + rl is
-// summed exactly as hi + lo (each sum's first term the larger).
+// least. Then log(x) = k ln2 - log(invc) + log1p(r), |r| < 2^-7.8, and
+// k ln2 - log(invc) + rh + rl is summed exactly as hi + lo (each sum's first
+// term the larger).
 struct log_reduced {
 	double k, rh, rl, r, hi, lo;
 };
@@ -210,15 +210,17 @@ inline log_reduced log_reduce(u64 ix)
 }
 
 // log(x) as hi + lo, |lo| < 2^-13 |hi| (not rounded into hi), relative
-// error under 2^-66, for x positive and normal (bits ix): log1p(r) - r by Taylor to r^8, its r^2/2 exact as far as rh^2;
-// the rest (r^2's beyond rh^2/2, r^3 on) under 2^-13 of the result.
+// error under 2^-66, for x positive and normal (bits ix): log1p(r) - r by
+// Taylor to r^8, its r^2/2 exact as far as rh^2; the rest (r^2's beyond
+// rh^2/2, r^3 on) under 2^-13 of the result.
 inline dd log_dd(u64 ix)
 {
 	log_reduced l = log_reduce(ix);
 	double rh = l.rh, rl = l.rl, r = l.r;
 	dd d = add(l.hi, -0.5 * (rh * rh));
 	double r2 = r * r;
-	double p = r2 * r * ((1.0 / 3 - r * 0.25) + r2 * (0.2 - r * (1.0 / 6)) + r2 * r2 * (1.0 / 7 - r * 0.125));
+	double p = r2 * r *
+		   ((1.0 / 3 - r * 0.25) + r2 * (0.2 - r * (1.0 / 6)) + r2 * r2 * (1.0 / 7 - r * 0.125));
 	return {d.hi, l.lo + (d.lo + (p - rh * rl - 0.5 * (rl * rl)))};
 }
 
@@ -229,7 +231,8 @@ inline double log_d(u64 ix)
 	log_reduced l = log_reduce(ix);
 	double r = l.r, r2 = r * r;
 	double r4 = r2 * r2;
-	double p = r2 * (((-0.5 + r * (1.0 / 3)) + r2 * (-0.25 + r * 0.2)) + r4 * ((-1.0 / 6 + r * (1.0 / 7)) + r2 * -0.125));
+	double p = r2 * (((-0.5 + r * (1.0 / 3)) + r2 * (-0.25 + r * 0.2)) +
+			 r4 * ((-1.0 / 6 + r * (1.0 / 7)) + r2 * -0.125));
 	return l.hi + (l.lo + p);
 }
 
@@ -310,7 +313,10 @@ inline double pow(double x, double y)
 	u64 ix = bits(x), iy = bits(y);
 	u64 ax = ix & ~sign_bit, ay = iy & ~sign_bit;
 	u64 sign = 0;
-	if (ix - (1ull << 52) >= inf_bits - (1ull << 52) || ay - bits(0x1p-66) >= bits(0x1p64) - bits(0x1p-66)) {
+	// x zero, subnormal, negative, infinite or NaN; |y| under 2^-66, past
+	// 2^64 (over- or underflow, or 1), infinite or NaN.
+	bool xspecial = ix - (1ull << 52) >= inf_bits - (1ull << 52);
+	if (xspecial || ay - bits(0x1p-66) >= bits(0x1p64) - bits(0x1p-66)) {
 		if (ay == 0 || ix == one_bits)
 			return 1;
 		if (ax > inf_bits || ay > inf_bits)

@@ -42,7 +42,8 @@ void exp2s()
 // log(1/invc) as hi + lo.
 void logs()
 {
-	std::printf("// The logarithm's buckets: z in [%a, %a) split by its bits\n", dbl(base), dbl(base + (1ull << 52)));
+	std::printf("// The logarithm's buckets: z in [%a, %a) split by its bits\n", dbl(base),
+		dbl(base + (1ull << 52)));
 	std::printf("// from log_base in steps of 2^45; invc ~ 1/z to 10 bits, log(1/invc) = hi + lo.\n");
 	std::printf("const double __console_log_128[128][3] = {\n");
 	mpfr_t c, v, t;
