@@ -17,8 +17,11 @@ struct dd {
 	double hi, lo;
 };
 
+// The kernels are always inlined, even at -Os: their results are pairs and
+// their callers' hot paths.
+
 // a b exactly, as hi + lo: the fused multiply-add's, or Dekker's product.
-inline dd mul(double a, double b)
+[[gnu::always_inline]] inline dd mul(double a, double b)
 {
 	double p = a * b;
 #ifdef __FP_FAST_FMA
@@ -33,7 +36,7 @@ inline dd mul(double a, double b)
 }
 
 // a + b exactly, as hi + lo, where |a| >= |b| or a = 0 (Dekker's sum).
-inline dd add(double a, double b)
+[[gnu::always_inline]] inline dd add(double a, double b)
 {
 	double s = a + b;
 	return {s, a - s + b};
@@ -42,7 +45,7 @@ inline dd add(double a, double b)
 // 2^(k/128) e^r, k in ki's low bits, as s + s q: s = 2^(k/128) from the
 // table, its exponent moved by adjust (which may carry the sign), and e^r - 1
 // by Taylor to r^5, under 2^-60 relative for |r| < 2^-8.4.
-inline double exp_finish(u64 ki, double r, u64 adjust)
+[[gnu::always_inline]] inline double exp_finish(u64 ki, double r, u64 adjust)
 {
 	const double *t = __console_exp2_128[ki & 127];
 	double s = dbl(bits(t[1]) + ((ki >> 7) << 52) + adjust);
@@ -53,7 +56,7 @@ inline double exp_finish(u64 ki, double r, u64 adjust)
 
 // e^(x + xl) for |x| < 700, or beyond with adjust (Tang): x + xl = k ln2/128
 // + r, |r| < ln2/256 + |xl|, k ln2/128 exact in two parts.
-inline double exp_core(double x, double xl, u64 adjust)
+[[gnu::always_inline]] inline double exp_core(double x, double xl, u64 adjust)
 {
 	double kd = x * inv_ln2_128_hi + shift;
 	u64 ki = bits(kd);
@@ -63,7 +66,7 @@ inline double exp_core(double x, double xl, u64 adjust)
 }
 
 // e^x for |x| < 700, as exp_core with no xl.
-inline double exp_core(double x)
+[[gnu::always_inline]] inline double exp_core(double x)
 {
 	double kd = x * inv_ln2_128_hi + shift;
 	u64 ki = bits(kd);
@@ -188,32 +191,41 @@ inline double expm1(double x)
 // x = 2^k z, z in one of 128 buckets with invc ~ 1/z to 10 bits (1 in the
 // bucket of 1); z = zh + zl, zh z to 20 bits after its point, so that r =
 // z invc - 1 = rh + rl exactly, |rl| <= 2^-21, and rh 0 or twice |rl| at
-// least. Then log(x) = k ln2 - log(invc) + log1p(r), |r| < 2^-7.8, and
-// k ln2 - log(invc) + rh + rl is summed exactly as hi + lo (each sum's first
-// term the larger).
-struct log_reduced {
-	double k, rh, rl, r, hi, lo;
+// least. Then log(x) = k ln2 - log(invc) + log1p(r), |r| < 2^-7.8.
+struct log_bucket {
+	double k, rh, rl;
+	const double *c;
 };
 
-inline log_reduced log_reduce(u64 ix)
+[[gnu::always_inline]] inline log_bucket log_split(u64 ix)
 {
 	u64 tmp = ix - log_base;
 	double k = static_cast<int>(static_cast<long long>(tmp) >> 52);
 	const double *c = __console_log_128[tmp >> 45 & 127];
 	u64 iz = ix - (tmp & 0xfffull << 52);
 	double z = dbl(iz), zh = dbl((iz + (1ull << 31)) & ~0ull << 32), zl = z - zh;
-	double rh = zh * c[0] - 1, rl = zl * c[0];
-	dd a = add(k * ln2_hi, c[1]);
-	dd b = add(a.hi, rh);
-	dd e = add(b.hi, rl);
-	return {k, rh, rl, rh + rl, e.hi, (a.lo + c[2] + k * ln2_lo) + (b.lo + e.lo)};
+	return {k, zh * c[0] - 1, zl * c[0], c};
+}
+
+// log_split's k ln2 - log(invc) + rh + rl summed exactly as hi + lo (the
+// first sum exact, each other's first term the larger).
+struct log_reduced {
+	double rh, rl, r, hi, lo;
+};
+
+[[gnu::always_inline]] inline log_reduced log_reduce(u64 ix)
+{
+	log_bucket l = log_split(ix);
+	dd b = add(l.k * ln2_hi + l.c[1], l.rh);
+	dd e = add(b.hi, l.rl);
+	return {l.rh, l.rl, l.rh + l.rl, e.hi, (l.c[2] + l.k * ln2_lo) + (b.lo + e.lo)};
 }
 
 // log(x) as hi + lo, |lo| < 2^-13 |hi| (not rounded into hi), relative
 // error under 2^-66, for x positive and normal (bits ix): log1p(r) - r by
 // Taylor to r^8, its r^2/2 exact as far as rh^2; the rest (r^2's beyond
 // rh^2/2, r^3 on) under 2^-13 of the result.
-inline dd log_dd(u64 ix)
+[[gnu::always_inline]] inline dd log_dd(u64 ix)
 {
 	log_reduced l = log_reduce(ix);
 	double rh = l.rh, rl = l.rl, r = l.r;
@@ -226,7 +238,7 @@ inline dd log_dd(u64 ix)
 
 // log(x) alone, to 2^-60 relative before its rounding: log1p(r) - r by
 // Taylor to r^8, all with the rest.
-inline double log_d(u64 ix)
+[[gnu::always_inline]] inline double log_d(u64 ix)
 {
 	log_reduced l = log_reduce(ix);
 	double r = l.r, r2 = r * r;

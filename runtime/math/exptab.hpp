@@ -5,7 +5,7 @@
 // 2^(j/128) = hi (1 + tail) as {tail, hi}, for j in [0, 128).
 extern "C" const double __console_exp2_128[128][2];
 // The logarithm's buckets of z by its bits from log_base in steps of 2^45:
-// {invc, hi, lo}, invc ~ 1/z to 10 bits, log(1/invc) = hi + lo.
+// {invc, hi, lo}, invc ~ 1/z to 10 bits, log(1/invc) = hi + lo, hi to 2^-42.
 extern "C" const double __console_log_128[128][3];
 
 namespace __console::math {

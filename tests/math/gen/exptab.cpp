@@ -37,9 +37,9 @@ void exp2s()
 	mpfr_clears(v, t, (mpfr_ptr)nullptr);
 }
 
-// For z in bucket i (bits from logbase + i 2^45), invc: 1/z's centre to 10
+// For z in bucket i (bits from base + i 2^45), invc: 1/z's centre to 10
 // bits (1 for the bucket of 1, so that z - 1 is exact there), and
-// log(1/invc) as hi + lo.
+// log(1/invc) as hi + lo, hi a multiple of 2^-42.
 void logs()
 {
 	std::printf("// The logarithm's buckets: z in [%a, %a) split by its bits\n", dbl(base),
@@ -61,7 +61,11 @@ void logs()
 		mpfr_set(v, c, MPFR_RNDN);
 		mpfr_log(v, v, MPFR_RNDN);
 		mpfr_neg(v, v, MPFR_RNDN);
-		double hi = mpfr_get_d(v, MPFR_RNDN);
+		// hi to 2^-42, as k ln2_hi: k ln2_hi + hi is exact.
+		mpfr_mul_2si(t, v, 42, MPFR_RNDN);
+		mpfr_rint(t, t, MPFR_RNDN);
+		mpfr_div_2si(t, t, 42, MPFR_RNDN);
+		double hi = mpfr_get_d(t, MPFR_RNDN);
 		mpfr_sub_d(t, v, hi, MPFR_RNDN);
 		std::printf("\t{%a, %a, %a},\n", invc, hi, mpfr_get_d(t, MPFR_RNDN));
 	}
@@ -110,7 +114,7 @@ void header()
 	std::printf("// 2^(j/128) = hi (1 + tail) as {tail, hi}, for j in [0, 128).\n");
 	std::printf("extern \"C\" const double __console_exp2_128[128][2];\n");
 	std::printf("// The logarithm's buckets of z by its bits from log_base in steps of 2^45:\n");
-	std::printf("// {invc, hi, lo}, invc ~ 1/z to 10 bits, log(1/invc) = hi + lo.\n");
+	std::printf("// {invc, hi, lo}, invc ~ 1/z to 10 bits, log(1/invc) = hi + lo, hi to 2^-42.\n");
 	std::printf("extern \"C\" const double __console_log_128[128][3];\n\n");
 	std::printf("namespace __console::math {\n\n");
 	constants();
