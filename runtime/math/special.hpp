@@ -1,0 +1,866 @@
+// SPDX-License-Identifier: MIT
+// The special functions' kernels (erf, gamma, Bessel): each evaluated in
+// double-double (about 104 bits) by its series, continued fraction or
+// asymptotic expansion, and rounded once, so that double results are all
+// but always correctly rounded and float ones too. Not fast, but exact
+// where cancellation eats the bits of plain double. Constants are made by
+// tests/math/gen/ (its group special).
+#pragma once
+#include "math.hpp"
+
+namespace __console::math::special {
+
+// Each operation rounded to double where the hardware keeps more (x87,
+// 68881): the error-free transformations below need it.
+inline double rd(double x)
+{
+#if __FLT_EVAL_METHOD__ != 0
+	if (!__builtin_is_constant_evaluated()) {
+		volatile double v = x;
+		return v;
+	}
+#endif
+	return x;
+}
+
+struct dd {
+	double hi, lo;
+};
+
+// a + b exactly, |a| >= |b| or a == 0.
+inline dd quick(double a, double b)
+{
+	double s = rd(a + b);
+	return {s, rd(b - rd(s - a))};
+}
+
+// a + b exactly (Knuth).
+inline dd sum(double a, double b)
+{
+	double s = rd(a + b), v = rd(s - a);
+	return {s, rd(rd(a - rd(s - v)) + rd(b - v))};
+}
+
+// a * b exactly (Dekker), for |a|, |b| below 2^995.
+inline dd prod(double a, double b)
+{
+	double p = rd(a * b);
+	double c = rd(134217729.0 * a), ah = rd(c - rd(c - a)), al = rd(a - ah);
+	c = rd(134217729.0 * b);
+	double bh = rd(c - rd(c - b)), bl = rd(b - bh);
+	return {p, rd(rd(rd(rd(rd(ah * bh) - p) + rd(ah * bl)) + rd(al * bh)) + rd(al * bl))};
+}
+
+inline dd operator+(dd a, dd b)
+{
+	dd s = sum(a.hi, b.hi), t = sum(a.lo, b.lo);
+	s = quick(s.hi, rd(s.lo + t.hi));
+	return quick(s.hi, rd(s.lo + t.lo));
+}
+inline dd operator-(dd a) { return {-a.hi, -a.lo}; }
+inline dd operator-(dd a, dd b) { return a + -b; }
+inline dd operator+(dd a, double b)
+{
+	dd s = sum(a.hi, b);
+	return quick(s.hi, rd(s.lo + a.lo));
+}
+inline dd operator-(dd a, double b) { return a + -b; }
+inline dd operator*(dd a, dd b)
+{
+	dd p = prod(a.hi, b.hi);
+	return quick(p.hi, rd(p.lo + rd(rd(a.hi * b.lo) + rd(a.lo * b.hi))));
+}
+inline dd operator*(dd a, double b)
+{
+	dd p = prod(a.hi, b);
+	return quick(p.hi, rd(p.lo + rd(a.lo * b)));
+}
+inline dd operator/(dd a, dd b)
+{
+	double q = rd(a.hi / b.hi);
+	dd r = a - b * q;
+	double q2 = rd(r.hi / b.hi);
+	r = r - b * q2;
+	return quick(q, q2) + rd(r.hi / b.hi);
+}
+inline dd operator/(dd a, double b) { return a / dd{b, 0}; }
+inline dd scale(dd a, double p) { return {rd(a.hi * p), rd(a.lo * p)}; }
+
+// 2^k as a double, -1022 <= k <= 1023.
+inline double pow2(int k) { return dbl(static_cast<u64>(k + 1023) << 52); }
+inline double fabs(double x) { return dbl(bits(x) & ~(1ull << 63)); }
+// The nearest integer, |x| < 2^51.
+inline double round(double x)
+{
+	double s = x < 0 ? -0x1.8p52 : 0x1.8p52;
+	return rd(rd(x + s) - s);
+}
+inline bool integral(double x) { return fabs(x) >= 0x1p52 || round(x) == x; }
+
+constexpr dd pi = {0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
+constexpr dd ln2 = {0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
+constexpr dd euler = {0x1.2788cfc6fb619p-1, -0x1.6cb90701fbfabp-58};
+constexpr dd logpi = {0x1.250d048e7a1bdp+0, 0x1.7abf2ad8d5088p-57};
+constexpr dd hlog2pi = {0x1.d67f1c864beb5p-1, -0x1.65b5a1b7ff5dfp-55};
+constexpr dd twoosqrtpi = {0x1.20dd750429b6dp+0, 0x1.1ae3a914fed8p-56};
+constexpr dd twoopi = {0x1.45f306dc9c883p-1, -0x1.6b01ec5417056p-55};
+
+// A value m * 2^k, for results past double's exponents.
+struct big {
+	dd m;
+	int k;
+};
+
+// e^x = 2^k (1 + u): x - k ln2 = r, u of r/2^8 by Taylor to degree 11,
+// then squared back 8 times as u' = 2u + u^2 (error about 2^-100).
+inline big exp(dd x)
+{
+	double k = round(rd(x.hi * 0x1.71547652b82fep0));
+	dd r = x - ln2 * k;
+	r = scale(r, 0x1p-8);
+	dd u = {0, 0};
+	for (int n = 11; n >= 1; --n)
+		u = (u + 1.0) * r / static_cast<double>(n);
+	for (int i = 0; i < 8; ++i)
+		u = scale(u, 2) + u * u;
+	return {u + 1.0, static_cast<int>(k)};
+}
+
+// The double nearest m 2^k, with an underflow to a subnormal rounded once.
+inline double value(dd m, int k)
+{
+	int em = static_cast<int>(bits(m.hi) >> 52 & 0x7ff) - 1023;
+	if (em > -1023 && em < 1024 && (em > 500 || em < -500)) {
+		m = scale(scale(m, pow2(-em / 2)), pow2(em / 2 - em));
+		k += em;
+	}
+	int e = static_cast<int>(bits(m.hi) >> 52 & 0x7ff) - 1023 + k;
+	if (e >= 1024)
+		return m.hi * 0x1p1023 * 0x1p1023;
+	if (e >= -1022) {
+		double s = k > 0 ? 0x1p1000 : 0x1p-1000;
+		int step = k > 0 ? 1000 : -1000;
+		while (k > 1000 || k < -1000)
+			m = scale(m, s), k -= step;
+		return rd(m.hi * pow2(k));
+	}
+	if (e < -1076)
+		return m.hi * 0x1p-1000 * 0x1p-1000;
+	// Subnormal: hi scaled rounds once; what it dropped with lo decides.
+	m = scale(m, 0x1p-600);
+	double t = rd(m.hi * pow2(k + 600));
+	double drop = rd(rd(m.hi - rd(t * pow2(-k - 600))) + m.lo);
+	return rd(t + rd(drop * pow2(k + 600)));
+}
+
+// The float nearest v, without the double rounding of v.hi's own.
+inline float to_float(dd v)
+{
+	u64 b = bits(v.hi);
+	if ((b & 0x1fffffff) == 0x10000000 && v.lo != 0)
+		b += (v.lo > 0) == (v.hi > 0) ? 1 : -1;
+	return static_cast<float>(dbl(b));
+}
+
+// log of m in [0.7, 1.5] to about 1e-16: 2 atanh((m-1)/(m+1)) by its series.
+inline double log_approx(double m)
+{
+	double f = rd(rd(m - 1) / rd(m + 1)), f2 = rd(f * f), s = 0;
+	for (int n = 23; n >= 1; n -= 2)
+		s = rd(rd(s * f2) + 1.0 / n);
+	return rd(2 * rd(f * s));
+}
+
+// log x, x > 0 and normal or subnormal: its exponent apart, then one
+// Newton step on exp from a double approximation (error about 2^-100).
+inline dd log(dd x)
+{
+	int e = 0;
+	if (x.hi < 0x1p-1000)
+		x = scale(x, 0x1p600), e = -600;
+	u64 b = bits(x.hi);
+	int k = static_cast<int>(b >> 52) - 1023;
+	if ((b & 0xfffffffffffffull) > 0x6a09e667f3bcdull)
+		++k;
+	x = scale(scale(x, pow2(-k / 2)), pow2(k / 2 - k));
+	double y = log_approx(x.hi);
+	big t = exp(dd{-y, 0});
+	dd d = x * t.m * pow2(t.k) - 1.0;
+	dd r = (d - d * d * 0.5) + y;
+	return r + ln2 * static_cast<double>(k + e);
+}
+
+// sqrt a, a > 0 normal: a double root by Newton, then one step in double-double.
+inline dd sqrt(dd a)
+{
+	u64 b = bits(a.hi);
+	int k = static_cast<int>(b >> 52) - 1023;
+	k -= k & 1;
+	double m = rd(a.hi * pow2(-k)), y = dbl((bits(m) >> 1) + (0x3ffull << 51));
+	for (int i = 0; i < 5; ++i)
+		y = rd(0.5 * rd(y + rd(m / y)));
+	dd s = {y, 0};
+	dd am = scale(a, pow2(-k));
+	s = s + (am - s * s) / (2 * y);
+	return scale(s, pow2(k / 2));
+}
+
+// sin and cos of t, |t| <= pi/4, by Taylor's series.
+inline dd sin_small(dd t)
+{
+	dd t2 = t * t, s = t, term = t;
+	for (int n = 2; n < 40 && fabs(term.hi) > 0x1p-110; n += 2) {
+		term = -(term * t2) / static_cast<double>(n * (n + 1));
+		s = s + term;
+	}
+	return s;
+}
+inline dd cos_small(dd t)
+{
+	dd t2 = t * t, s = {1, 0}, term = {1, 0};
+	for (int n = 1; n < 40 && fabs(term.hi) > 0x1p-110; n += 2) {
+		term = -(term * t2) / static_cast<double>(n * (n + 1));
+		s = s + term;
+	}
+	return s;
+}
+
+// |sin(pi x)|, x finite and not an integer: x mod 1 is exact.
+inline dd sinpi_abs(double x)
+{
+	double a = fabs(rd(x - round(x)));
+	if (a <= 0.25)
+		return sin_small(pi * a);
+	return cos_small(pi * rd(0.5 - a));
+}
+
+// The bits of 2/pi after its point, 32 a word.
+inline constexpr u32 twoopi_bits[] = {
+	0xa2f9836e, 0x4e441529, 0xfc2757d1, 0xf534ddc0, 0xdb629599, 0x3c439041,
+	0xfe5163ab, 0xdebbc561, 0xb7246e3a, 0x424dd2e0, 0x06492eea, 0x09d1921c,
+	0xfe1deb1c, 0xb129a73e, 0xe88235f5, 0x2ebb4484, 0xe99c7026, 0xb45f7e41,
+	0x3991d639, 0x835339f4, 0x9c845f8b, 0xbdf9283b, 0x1ff897ff, 0xde05980f,
+	0xef2f118b, 0x5a0a6d1f, 0x6d367ecf, 0x27cb09b7, 0x4f463f66, 0x9e5fea2d,
+	0x7527bac7, 0xebe5f17b, 0x3d0739f7, 0x8a5292ea, 0x6bfb5fb1, 0x1f8d5d08,
+	0x56033046, 0xfc7b6bab, 0xf0cfbc20, 0x9af4361d,
+};
+
+// 32 bits of 2/pi from bit j on.
+inline u32 twoopi_word(int j)
+{
+	int w = (j - 1) >> 5, s = (j - 1) & 31;
+	if (s == 0)
+		return twoopi_bits[w];
+	return twoopi_bits[w] << s | twoopi_bits[w + 1] >> (32 - s);
+}
+
+// x 2/pi - halves/2 = q + f, x >= 1 finite, |f| <= 1/2 (Payne and Hanek):
+// the 53 bits of x times 192 of 2/pi from where x's exponent reaches the
+// quadrant; returns q mod 4 and f pi/2 in double-double.
+inline int reduce(double x, int halves, dd &r)
+{
+	u64 b = bits(x);
+	int e = static_cast<int>(b >> 52) - 1075;
+	u64 m = (b & 0xfffffffffffffull) | 1ull << 52;
+	int j = e - 1 > 1 ? e - 1 : 1;
+	u32 w[6], p[8] = {};
+	for (int i = 0; i < 6; ++i)
+		w[5 - i] = twoopi_word(j + 32 * i);
+	u32 mw[2] = {static_cast<u32>(m), static_cast<u32>(m >> 32)};
+	for (int i = 0; i < 2; ++i) {
+		u64 c = 0;
+		for (int n = 0; n < 6; ++n) {
+			c += static_cast<u64>(mw[i]) * w[n] + p[i + n];
+			p[i + n] = static_cast<u32>(c);
+			c >>= 32;
+		}
+		p[i + 6] += static_cast<u32>(c);
+	}
+	// The point sits above bit pt of p.
+	int pt = j + 191 - e;
+	auto get = [&](int at) -> u64 {
+		u64 v = 0;
+		for (int i = 63; i >= 0; --i) {
+			int n = at + i;
+			u64 bit = n >= 0 && n < 256 ? p[n >> 5] >> (n & 31) & 1 : 0;
+			v = v << 1 | bit;
+		}
+		return v;
+	};
+	u64 f1 = get(pt - 64), f2 = get(pt - 128);
+	int q = static_cast<int>(get(pt) & 3) - (halves >> 1);
+	// Less half a quadrant where halves is odd.
+	if (halves & 1) {
+		u64 nf = f1 - (1ull << 63);
+		q -= f1 < (1ull << 63);
+		f1 = nf;
+	}
+	bool neg = f1 >> 63;
+	if (neg) {
+		// f - 1: its magnitude, as a fraction.
+		++q;
+		u64 n1 = ~f1 + (f2 == 0);
+		f2 = -f2;
+		f1 = n1;
+	}
+	dd v = sum(static_cast<double>(static_cast<u32>(f1 >> 32)) * 0x1p32, static_cast<double>(static_cast<u32>(f1)));
+	v = v + static_cast<double>(static_cast<u32>(f2 >> 32)) * 0x1p-32;
+	v = v + static_cast<double>(static_cast<u32>(f2) >> 11) * 0x1p-53;
+	r = scale(v, 0x1p-64) * pi * 0.5;
+	if (neg)
+		r = -r;
+	return q & 3;
+}
+
+
+// sin and cos of q pi/2 + r.
+inline void sincos(int q, dd r, dd &s, dd &c)
+{
+	dd sr = sin_small(r), cr = cos_small(r);
+	switch (q & 3) {
+	case 0: s = sr, c = cr; break;
+	case 1: s = cr, c = -sr; break;
+	case 2: s = -sr, c = -cr; break;
+	default: s = -cr, c = sr; break;
+	}
+}
+
+// The Stirling series' coefficients B_2k / (2k (2k - 1)).
+inline constexpr double stirling_n[] = {1, -1, 1, -1, 1, -691, 1, -3617, 43867, -174611, 77683, -236364091};
+inline constexpr double stirling_d[] = {12, 360, 1260, 1680, 1188, 360360, 156, 122400, 244188, 125400, 5796, 1506960};
+
+// (-1)^k zeta(k)/k and (-1)^k (zeta(k) - 1)/k, k = 2..14: the Taylor
+// coefficients of lgamma at 1 and at 2.
+inline constexpr dd zeta1[] = {
+	{0x1.a51a6625307d3p-1, 0x1.1873d8912200cp-56}, {-0x1.9a4d55beab2d7p-2, 0x1.4c26d1b465993p-59},
+	{0x1.151322ac7d848p-2, 0x1.b5f91211196e5p-57}, {-0x1.a8b9c17aa6149p-3, -0x1.2e826a4fdae1ap-58},
+	{0x1.5b40cb100c306p-3, 0x1.4a79940f15696p-59}, {-0x1.2703a1dcea3aep-3, -0x1.6307fd0794ac4p-57},
+	{0x1.010b36af86397p-3, -0x1.741a635b224a6p-59}, {-0x1.c806706d57db4p-4, -0x1.56aa806fdd3eep-58},
+	{0x1.9a01e385d5f8fp-4, 0x1.813418f3768cdp-59}, {-0x1.748c33114c6d6p-4, -0x1.ea5762408072p-61},
+	{0x1.556ad63243bc4p-4, 0x1.5de8580fae81dp-62}, {-0x1.3b1d971fc5985p-4, 0x1.e58607e493dfdp-59},
+	{0x1.2496df8320c5fp-4, 0x1.cf4b4ae040be8p-58},
+};
+inline constexpr dd zeta2[] = {
+	{0x1.4a34cc4a60fa6p-2, 0x1.1873d8912200cp-56}, {-0x1.13e001a557607p-4, 0x1.fb68be2f8821fp-58},
+	{0x1.51322ac7d8483p-6, 0x1.afc89088cb729p-60}, {-0x1.e404fc218f5f2p-8, 0x1.e4a627cf1eb34p-62},
+	{0x1.7add6eadb6c3p-9, -0x1.5b7828c7fd7f4p-64}, {-0x1.38ac5c2bf8e08p-10, 0x1.8a4c1cfd9cec8p-65},
+	{0x1.0b36af86396e9p-11, -0x1.0698d6c892967p-65}, {-0x1.d3fd4c76d2fc8p-13, 0x1.c7c55cfccbb83p-68},
+	{0x1.a127b0f17d65ap-14, 0x1.9d309aa700268p-69}, {-0x1.78de5bd7c81efp-15, 0x1.a20541cde47a6p-72},
+	{0x1.580dcee66eb02p-16, 0x1.260574b258f72p-71}, {-0x1.3cbc963ce2243p-17, 0x1.ea56e6c7d5329p-71},
+	{0x1.2597a39f34aacp-18, -0x1.bf911462a7d81p-72},
+};
+
+// lgamma x for x >= 32 by Stirling's series to B_24 (its tail below 2^-106).
+inline dd stirling(dd x)
+{
+	dd l = log(x);
+	if (x.hi >= 0x1p60) {
+		// x (log x - 1), scaled clear of overflow in the products.
+		dd r = (l - 1.0) * scale(x, 0x1p-128);
+		r = r - scale(l * 0.5 - hlog2pi, 0x1p-128);
+		return scale(r, 0x1p128);
+	}
+	dd inv = dd{1, 0} / x, inv2 = inv * inv, s = {0, 0};
+	for (int k = 11; k >= 0; --k)
+		s = s * inv2 + dd{stirling_n[k], 0} / stirling_d[k];
+	return (x - 0.5) * l - x + hlog2pi + s * inv;
+}
+
+// lgamma x, x > 2^-60 (double-double): Stirling's series at x + n >= 32,
+// less the log of x (x + 1) ... (x + n - 1).
+inline dd lgamma_pos(dd x)
+{
+	if (x.hi >= 32)
+		return stirling(x);
+	dd p = x, y = x + 1.0;
+	while (y.hi < 32)
+		p = p * y, y = y + 1.0;
+	return stirling(y) - log(p);
+}
+
+// Taylor's series in z of lgamma(1 + z) (at 1) or lgamma(2 + z), |z| < 2^-8.
+inline dd lgamma_near(double z, bool two)
+{
+	const dd *c = two ? zeta2 : zeta1;
+	dd s = {0, 0};
+	for (int k = 12; k >= 0; --k)
+		s = (s + c[k]) * z;
+	dd g = two ? dd{1, 0} - euler : -euler;
+	return (s + g) * z;
+}
+
+// lgamma x of a finite x, not 0 nor a negative integer; neg: Gamma x < 0.
+inline dd lgamma(double x, bool &neg)
+{
+	neg = false;
+	double a = fabs(x);
+	if (a < 0x1p-60) {
+		neg = x < 0;
+		return -log(dd{a, 0}) - euler * x;
+	}
+	if (x > 0) {
+		if (fabs(rd(x - 1)) < 0x1p-8)
+			return lgamma_near(rd(x - 1), false);
+		if (fabs(rd(x - 2)) < 0x1p-8)
+			return lgamma_near(rd(x - 2), true);
+		return lgamma_pos(dd{x, 0});
+	}
+	// Reflection: Gamma(x) Gamma(1 - x) = pi / sin(pi x).
+	double c = round(a);
+	c = c < a ? rd(c + 1) : c;
+	neg = a < 0x1p52 && static_cast<u64>(c) % 2 == 1;
+	return logpi - log(sinpi_abs(x)) - lgamma_pos(sum(1, -x));
+}
+
+// The Bessel functions' power series at x < 25, nu = 0 or 1: J_nu, and
+// the sum that Y_nu adds to its log term: for Y0 the sum of H_k times
+// J0's terms, for Y1 of H_k + H_(k+1) times J1's (their (x/2) aside).
+inline dd jseries(int nu, double x, dd &w)
+{
+	dd q = prod(x, x) * 0.25, t = {1, 0}, s = t, h = {0, 0};
+	w = nu ? dd{1, 0} : dd{0, 0};
+	for (int k = 1; k < 200; ++k) {
+		t = -(t * q) / static_cast<double>(k * (k + nu));
+		dd hk = h + dd{1, 0} / static_cast<double>(k);
+		dd weight = nu ? hk + (hk + dd{1, 0} / static_cast<double>(k + 1)) : hk;
+		h = hk;
+		s = s + t;
+		w = w + t * weight;
+		if (fabs(t.hi) < 0x1p-112 * fabs(s.hi) && k > q.hi)
+			break;
+	}
+	return s;
+}
+
+// Hankel's P and Q of order nu at x >= 25: false where their terms turn
+// before they fall below 2^-66.
+inline bool hankel(double nu, double x, dd &p, dd &q)
+{
+	double mu = rd(4 * rd(nu * nu));
+	p = {1, 0}, q = {0, 0};
+	if (x >= 0x1p80) {
+		q = dd{rd(rd(mu - 1) * 0.125) / x, 0};
+		return mu < 0x1p52;
+	}
+	dd inv = dd{0.125, 0} / x, t = {1, 0};
+	double last = 1;
+	for (int k = 1; k < 400; ++k) {
+		double o = static_cast<double>(2 * k - 1);
+		t = t * inv * rd(mu - rd(o * o)) / static_cast<double>(k);
+		double m = fabs(t.hi);
+		if (m > last && k > 1)
+			return last < 0x1p-66;
+		if (m < 0x1p-110)
+			return true;
+		last = m;
+		dd v = (k & 2) ? -t : t;
+		if (k & 1)
+			q = q + v;
+		else
+			p = p + v;
+	}
+	return false;
+}
+
+// sqrt(2 / (pi x)), x >= 1.
+inline dd amplitude(double x)
+{
+	int k = static_cast<int>(bits(x) >> 52) - 1023;
+	k -= k & 1;
+	dd m = {rd(x * pow2(-k)), 0};
+	return scale(sqrt(twoopi / m), pow2(-k / 2));
+}
+
+// J_nu and Y_nu (nu = n, n mod 4 in phase) from Hankel's P and Q:
+// sqrt(2/(pi x)) (P cos - Q sin) and (P sin + Q cos) of x - (2 nu + 1) pi/4.
+inline void asymptotic(int n, double x, dd p, dd q, dd *j, dd *y)
+{
+	dd r, s, c;
+	int quadrant = reduce(x, (2 * (n & 3) + 1) & 7, r);
+	sincos(quadrant, r, s, c);
+	dd a = amplitude(x);
+	if (j)
+		*j = a * (p * c - q * s);
+	if (y)
+		*y = a * (p * s + q * c);
+}
+
+// J0, J1 (nu = 0, 1) of x >= 0 finite.
+inline dd j01(int nu, double x)
+{
+	dd p, q, w;
+	if (x >= 25 && hankel(nu, x, p, q)) {
+		dd j;
+		asymptotic(nu, x, p, q, &j, nullptr);
+		return j;
+	}
+	dd s = jseries(nu, x, w);
+	return nu ? s * (x * 0.5) : s;
+}
+
+// Y0, Y1 of x > 0 finite.
+inline dd y01(int nu, double x)
+{
+	dd p, q, w;
+	if (x >= 25 && hankel(nu, x, p, q)) {
+		dd y;
+		asymptotic(nu, x, p, q, nullptr, &y);
+		return y;
+	}
+	dd s = jseries(nu, x, w);
+	dd l = log(dd{x, 0}) - ln2 + euler;
+	dd twoopi_pi = twoopi;
+	if (!nu)
+		return twoopi_pi * (l * s - w);
+	// Y1: -2/(pi x) + (2/pi)(log(x/2) + gamma) J1 - (x/(2 pi)) w.
+	dd half = {x * 0.5, 0};
+	dd j1 = s * half;
+	return twoopi_pi * (l * j1 - (w * half) * 0.5) - twoopi / x;
+}
+
+
+// erf x, 0 <= x < 1: (2/sqrt pi) sum (-1)^n x^(2n+1) / (n! (2n+1)).
+inline dd erf_small(double x)
+{
+	dd x2 = prod(x, x), t = {x, 0}, s = t;
+	for (int n = 1; n < 60; ++n) {
+		t = -(t * x2) / static_cast<double>(n);
+		dd u = t / static_cast<double>(2 * n + 1);
+		s = s + u;
+		if (fabs(u.hi) <= 0x1p-110 * fabs(s.hi))
+			break;
+	}
+	return s * twoosqrtpi;
+}
+
+// erfc x = e^(-x^2) g, x >= 1, where it does not underflow (else k is
+// far below): below 4 g is 1 - erf by the series of positive terms
+// (2/sqrt pi) sum 2^n x^(2n+1) / (2n+1)!!, above by Laplace's continued
+// fraction 1/sqrt(pi) / (x + (1/2)/(x + 1/(x + (3/2)/(x + ...)))), by Lentz.
+inline big erfc_pos(double x)
+{
+	if (x > 27.3)
+		return {{1, 0}, -4000};
+	big e = exp(-prod(x, x));
+	if (x < 4) {
+		dd x2 = prod(x, x) * 2.0, t = {x, 0}, s = t;
+		for (int n = 1; n < 400; ++n) {
+			t = t * x2 / static_cast<double>(2 * n + 1);
+			s = s + t;
+			if (fabs(t.hi) <= 0x1p-110 * fabs(s.hi))
+				break;
+		}
+		dd erf = scale(s * twoosqrtpi * e.m, pow2(e.k));
+		return {dd{1, 0} - erf, 0};
+	}
+	dd f = {x, 0}, c = f, d = {0, 0};
+	for (int k = 1; k < 4000; ++k) {
+		double a = k * 0.5;
+		d = dd{1, 0} / (d * a + x);
+		c = dd{a, 0} / c + x;
+		dd delta = c * d;
+		f = f * delta;
+		if (fabs(rd(delta.hi - 1) + delta.lo) < 0x1p-106)
+			break;
+	}
+	return {scale(twoosqrtpi, 0.5) * e.m / f, e.k};
+}
+
+
+// Jn of x > 0 finite, n >= 2: Hankel's expansion where it holds; else
+// upward from J0 and J1 where x >= n; else by its power series where
+// x^2 < 4 (n + 1), (x/2)^n / n! apart; else downward from far above n
+// (Miller), scaled as J0 + 2 (J2 + J4 + ...) = 1.
+inline big jn(int n, double x)
+{
+	dd p, q;
+	if (x >= 25 && hankel(n, x, p, q)) {
+		dd j;
+		asymptotic(n, x, p, q, &j, nullptr);
+		return {j, 0};
+	}
+	if (x >= n) {
+		dd a = j01(0, x), b = j01(1, x);
+		for (int k = 1; k < n; ++k) {
+			dd c = b * (dd{2.0 * k, 0} / x) - a;
+			a = b, b = c;
+		}
+		return {b, 0};
+	}
+	if (x * x < 4.0 * (n + 1)) {
+		dd l = (log(dd{x, 0}) - ln2) * static_cast<double>(n) - lgamma_pos(dd{n + 1.0, 0});
+		if (l.hi < -1500)
+			return {{1, 0}, -4000};
+		dd q4 = prod(x, x) * 0.25, t = {1, 0}, s = t;
+		for (int k = 1; k < 200; ++k) {
+			t = -(t * q4) / (static_cast<double>(k) * (n + k));
+			s = s + t;
+			if (fabs(t.hi) < 0x1p-110)
+				break;
+		}
+		big e = exp(l);
+		return {e.m * s, e.k};
+	}
+	int m = n + 40 + static_cast<int>(8 * sqrt(dd{static_cast<double>(n), 0}).hi);
+	m += m & 1;
+	dd hi = {1, 0}, above = {0, 0}, norm = {2, 0}, saved = {0, 0}, twoox = dd{2, 0} / x;
+	int se = 0;
+	for (int k = m; k >= 1; --k) {
+		dd below = hi * (twoox * static_cast<double>(k)) - above;
+		above = hi, hi = below;
+		if (k - 1 == n)
+			saved = hi;
+		if (k - 1 && !((k - 1) & 1))
+			norm = norm + scale(hi, 2);
+		if (fabs(hi.hi) > 0x1p600) {
+			hi = scale(hi, 0x1p-600), above = scale(above, 0x1p-600), norm = scale(norm, 0x1p-600);
+			if (k - 1 <= n)
+				se -= 600;
+		}
+	}
+	norm = norm + hi;
+	return {saved / norm, se};
+}
+
+// Yn of x > 0 finite, n >= 2: Hankel's expansion where it holds, else
+// upward from Y0 and Y1 (its stable way), scaled clear of overflow.
+inline big yn(int n, double x)
+{
+	dd p, q;
+	if (x >= 25 && hankel(n, x, p, q)) {
+		dd y;
+		asymptotic(n, x, p, q, nullptr, &y);
+		return {y, 0};
+	}
+	dd a = y01(0, x), b = y01(1, x);
+	int e = 0;
+	for (int k = 1; k < n && e < 3000; ++k) {
+		dd c = b * (dd{2.0 * k, 0} / x) - a;
+		a = b, b = c;
+		if (fabs(b.hi) > 0x1p900)
+			a = scale(a, 0x1p-900), b = scale(b, 0x1p-900), e += 900;
+	}
+	return {b, e};
+}
+
+// The T nearest m 2^k.
+template <class T> inline T finish(big b)
+{
+	if constexpr (sizeof(T) == sizeof(double)) {
+		return value(b.m, b.k);
+	} else {
+		if (b.k > -900 && b.k < 900) {
+			dd v = scale(b.m, pow2(b.k));
+			if (fabs(v.hi) >= 0x1p-126)
+				return to_float(v);
+			return static_cast<T>(v.hi);
+		}
+		return static_cast<T>(value(b.m, b.k));
+	}
+}
+template <class T> inline T finish(dd v) { return finish<T>(big{v, 0}); }
+
+// r, with ERANGE where it is 0 or infinite: an underflow or overflow.
+template <class T> inline T ranged(T r)
+{
+	if (r == 0 || r - r != 0)
+		set_errno(erange);
+	return r;
+}
+
+template <class T> inline T negate(bool neg, T r) { return neg ? -r : r; }
+inline bool negative(double x) { return bits(x) >> 63; }
+
+template <class T> inline T erf(T x)
+{
+	double a = fabs(x);
+	if (a != a)
+		return x + x;
+	if (a < 0x1p-60)
+		return negate(negative(x), finish<T>(big{twoosqrtpi * rd(a * 0x1p100), -100}));
+	if (a < 1)
+		return negate(negative(x), finish<T>(erf_small(a)));
+	if (a > 6)
+		return negate(negative(x), static_cast<T>(rd(1 - force(0x1p-60))));
+	big e = erfc_pos(a);
+	return negate(negative(x), finish<T>(dd{1, 0} - scale(e.m, pow2(e.k))));
+}
+
+template <class T> inline T erfc(T x)
+{
+	double d = x;
+	if (d != d)
+		return x + x;
+	if (fabs(d) < 1)
+		return finish<T>(dd{1, 0} - negate(negative(d), erf_small(fabs(d))));
+	if (d > 0) {
+		if (d - d != 0)
+			return 0;
+		if (d > 27.3)
+			return underflow<T>(false);
+		big e = erfc_pos(d);
+		T r = ranged(finish<T>(e));
+		// Below the least subnormal, glibc's own underflow.
+		if (r == static_cast<T>(sizeof(T) == 4 ? 0x1p-149 : 0x1p-1074) && value(e.m, e.k) < r)
+			set_errno(erange);
+		return r;
+	}
+	if (d < -6)
+		return static_cast<T>(rd(2 - force(0x1p-60)));
+	big e = erfc_pos(-d);
+	return finish<T>(dd{2, 0} - scale(e.m, pow2(e.k)));
+}
+
+template <class T> inline T lgamma_r(T x, int *sign)
+{
+	double d = x;
+	*sign = 1;
+	if (d != d)
+		return x + x;
+	if (d - d != 0)
+		return x * x;
+	if (d == 0) {
+		*sign = negative(d) ? -1 : 1;
+		return pole<T>(false);
+	}
+	if (d < 0 && integral(d))
+		return pole<T>(false);
+	if (d == 1 || d == 2)
+		return 0;
+	bool neg;
+	dd r = lgamma(d, neg);
+	*sign = neg ? -1 : 1;
+	T v = finish<T>(r);
+	return v - v != 0 ? overflow<T>(false) : v;
+}
+
+// Gamma(x) = e^lgamma(x), the sign of its reflection's sine.
+template <class T> inline T tgamma(T x)
+{
+	double d = x;
+	if (d != d)
+		return x + x;
+	if (d == 0)
+		return pole<T>(negative(d));
+	if (d < 0 && integral(d))
+		return domain<T>();
+	if (d - d != 0)
+		return x;
+	if (d > (sizeof(T) == 4 ? 36 : 172))
+		return overflow<T>(false);
+	bool neg = false;
+	if (d < (sizeof(T) == 4 ? -50 : -200)) {
+		double a = fabs(d), c = round(a);
+		c = c < a ? rd(c + 1) : c;
+		neg = static_cast<u64>(c) % 2 == 1;
+		return underflow<T>(neg);
+	}
+	dd l = lgamma(d, neg);
+	big e = exp(l);
+	return ranged(negate(neg, finish<T>(e)));
+}
+
+template <class T> inline T j0(T x)
+{
+	double a = fabs(x);
+	if (a != a)
+		return x + x;
+	if (a - a != 0)
+		return 0;
+	return finish<T>(j01(0, a));
+}
+
+template <class T> inline T j1(T x)
+{
+	double a = fabs(x);
+	if (a != a)
+		return x + x;
+	if (a - a != 0)
+		return 0;
+	if (a == 0)
+		return x;
+	// x/2: the rest is below 2^-120 of it.
+	if (a < 0x1p-60)
+		return ranged(negate(negative(x), finish<T>(big{{rd(a * 0x1p99), 0}, -100})));
+	return ranged(negate(negative(x), finish<T>(j01(1, a))));
+}
+
+// Y0, Y1 and Yn share their edges: NaN, domain below 0, pole at 0, 0 at inf.
+template <class T> inline bool y_edge(T x, T &r, bool neg)
+{
+	double d = x;
+	if (d != d)
+		r = x + x;
+	else if (d < 0)
+		r = domain<T>();
+	else if (d == 0)
+		r = pole<T>(!neg);
+	else if (d - d != 0)
+		r = negate(neg, T(0));
+	else
+		return false;
+	return true;
+}
+
+template <class T> inline T y0(T x)
+{
+	T r;
+	if (y_edge(x, r, false))
+		return r;
+	return finish<T>(y01(0, x));
+}
+
+template <class T> inline T y1(T x)
+{
+	T r;
+	if (y_edge(x, r, false))
+		return r;
+	double d = x;
+	if (d < 0x1p-60) {
+		// -2/(pi x): the rest is below 2^-110 of it.
+		dd q = twoopi / (d * 0x1p200);
+		return ranged(static_cast<T>(-rd(q.hi * 0x1p200)));
+	}
+	return finish<T>(y01(1, d));
+}
+
+template <class T> inline T jn(int n, T x)
+{
+	double d = x;
+	if (d != d)
+		return x + x;
+	bool neg = false;
+	unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+	if (n < 0)
+		neg = u & 1;
+	if (negative(d))
+		neg ^= u & 1, d = -d;
+	if (u == 0)
+		return j0<T>(static_cast<T>(d));
+	if (u == 1)
+		return negate(neg, j1<T>(static_cast<T>(d)));
+	if (d == 0 || d - d != 0)
+		return negate(neg, T(0));
+	if (u > 0x7fffffffu)
+		u = 0x7fffffffu;
+	return ranged(negate(neg, finish<T>(jn(static_cast<int>(u), d))));
+}
+
+template <class T> inline T yn(int n, T x)
+{
+	unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+	bool neg = n < 0 && (u & 1);
+	T r;
+	if (y_edge(x, r, neg))
+		return r;
+	if (u == 0)
+		return y0(x);
+	if (u == 1)
+		return negate(neg, y1(x));
+	if (u > 0x7fffffffu)
+		u = 0x7fffffffu;
+	return ranged(negate(neg, finish<T>(yn(static_cast<int>(u), static_cast<double>(x)))));
+}
+
+}
+

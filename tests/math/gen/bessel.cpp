@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+// j0, j1, y0, y1 and jn, yn in double and float, one section each
+// (SECTION 1..12); jn's and yn's rows are n, x.
+#include "gen.hpp"
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// A negative order by J_-n = (-1)^n J_n (and Y's): MPFR runs out of memory on them.
+int order(int (*f)(mpfr_ptr, long, mpfr_srcptr, mpfr_rnd_t), mpfr_ptr v, mpfr_srcptr n, mpfr_srcptr x, mpfr_rnd_t r)
+{
+	long k = mpfr_get_si(n, MPFR_RNDN);
+	int t = f(v, k < 0 ? -k : k, x, r);
+	if (k < 0 && (k & 1))
+		mpfr_neg(v, v, r), t = -t;
+	return t;
+}
+int mjn(mpfr_ptr v, mpfr_srcptr n, mpfr_srcptr x, mpfr_rnd_t r) { return order(mpfr_jn, v, n, x, r); }
+int myn(mpfr_ptr v, mpfr_srcptr n, mpfr_srcptr x, mpfr_rnd_t r) { return order(mpfr_yn, v, n, x, r); }
+double gjn(double n, double x) { return ::jn(static_cast<int>(n), x); }
+double gyn(double n, double x) { return ::yn(static_cast<int>(n), x); }
+float gjnf(float n, float x) { return ::jnf(static_cast<int>(n), x); }
+float gynf(float n, float x) { return ::ynf(static_cast<int>(n), x); }
+
+// The double (or float) nearest a zero of f in (a, b), by halving.
+double zero(gen::mfn1 f, double a, double b, bool fl)
+{
+	mpfr_t x, v;
+	mpfr_inits2(256, x, v, (mpfr_ptr)nullptr);
+	auto sign = [&](double t) {
+		mpfr_set_d(x, t, MPFR_RNDN);
+		f(v, x, MPFR_RNDN);
+		return mpfr_sgn(v);
+	};
+	int sa = sign(a);
+	for (int i = 0; i < 200; ++i) {
+		double m = fl ? static_cast<float>(a + (b - a) / 2) : a + (b - a) / 2;
+		if (m <= a || m >= b)
+			break;
+		(sign(m) == sa ? a : b) = m;
+	}
+	mpfr_clears(x, v, (mpfr_ptr)nullptr);
+	return a;
+}
+
+std::vector<double> inputs(gen::mfn1 f, bool fl)
+{
+	std::vector<double> v = gen::edges();
+	for (double x : gen::spread(21, 200, 0x1p-30, 1e4, true))
+		v.push_back(x);
+	for (double x : gen::spread(22, 40, 1e4, fl ? 1e38 : 1e308, true))
+		v.push_back(x);
+	// Both sides of the first zeros, near where the expansions meet, and far out.
+	for (double c : {0.9, 2.4, 3.8, 5.5, 7.0, 8.6, 10.1, 11.8, 13.3, 14.9, 23.5, 24.9, 26.0, 31.4, 1000.3}) {
+		double z = zero(f, c - 0.75, c + 0.75, fl);
+		v.push_back(z);
+		v.push_back(fl ? std::nextafter(static_cast<float>(z), 1e30f) : std::nextafter(z, 1e300));
+	}
+	for (double x : {1e-310, 1e-40, 1e-30, 24.99, 25.0, 25.01})
+		v.push_back(x);
+	return v;
+}
+
+void single(gen::mfn1 f, double (*g)(double), float (*gf)(float), int section)
+{
+	std::printf("#%s SECTION == %d\n", section == 1 ? "if" : "elif", section);
+	for (double x : inputs(f, false))
+		gen::row(f, g, x);
+	std::printf("#elif SECTION == %d\n", section + 1);
+	for (double x : inputs(f, true))
+		gen::row(f, gf, static_cast<float>(x));
+}
+
+std::vector<double> orders(int seed, bool fl)
+{
+	std::vector<double> v;
+	for (double x : gen::spread(seed, 18, 0x1p-10, fl ? 1e30 : 1e300, true))
+		v.push_back(std::fabs(x));
+	for (double x : {0.0, 1.0, 2.5, 9.9, 24.5, 25.5, 40.0, 99.0, 150.0, 700.0, 1e5})
+		v.push_back(x);
+	v.push_back(-2.0);
+	v.push_back(INFINITY);
+	v.push_back(NAN);
+	return v;
+}
+
+void multiple(gen::mfn2 f, double (*g)(double, double), float (*gf)(float, float), int section)
+{
+	int ns[] = {2, 3, 5, 10, 17, 50, 100, -3, -4, -20};
+	std::printf("#elif SECTION == %d\n", section);
+	for (int n : ns)
+		for (double x : orders(30 + n, false))
+			gen::row(f, g, n, x);
+	std::printf("#elif SECTION == %d\n", section + 1);
+	for (int n : ns)
+		for (double x : orders(30 + n, true))
+			gen::row(f, gf, static_cast<float>(n), static_cast<float>(x));
+}
+
+void make()
+{
+	single(mpfr_j0, ::j0, ::j0f, 1);
+	single(mpfr_j1, ::j1, ::j1f, 3);
+	single(mpfr_y0, ::y0, ::y0f, 5);
+	single(mpfr_y1, ::y1, ::y1f, 7);
+	multiple(mjn, gjn, gjnf, 9);
+	multiple(myn, gyn, gynf, 11);
+	std::printf("#endif\n");
+}
+
+gen::group g("bessel", make);
+
+}
