@@ -15,10 +15,8 @@ namespace __console::math::special {
 inline double rd(double x)
 {
 #if __FLT_EVAL_METHOD__ != 0
-	if (!__builtin_is_constant_evaluated()) {
-		volatile double v = x;
-		return v;
-	}
+	volatile double v = x;
+	return v;
 #endif
 	return x;
 }
@@ -136,7 +134,7 @@ inline double value(dd m, int k)
 	}
 	int e = static_cast<int>(bits(m.hi) >> 52 & 0x7ff) - 1023 + k;
 	if (e >= 1024)
-		return m.hi * 0x1p1023 * 0x1p1023;
+		return rd(rd(m.hi * 0x1p1023) * 0x1p1023);
 	if (e >= -1022) {
 		double s = k > 0 ? 0x1p1000 : 0x1p-1000;
 		int step = k > 0 ? 1000 : -1000;
@@ -145,7 +143,7 @@ inline double value(dd m, int k)
 		return rd(m.hi * pow2(k));
 	}
 	if (e < -1076)
-		return m.hi * 0x1p-1000 * 0x1p-1000;
+		return rd(rd(m.hi * 0x1p-1000) * 0x1p-1000);
 	// Subnormal: hi scaled rounds once; what it dropped with lo decides.
 	m = scale(m, 0x1p-600);
 	double t = rd(m.hi * pow2(k + 600));
@@ -663,6 +661,9 @@ template <class T> inline T finish(dd v) { return finish<T>(big{v, 0}); }
 // r, with ERANGE where it is 0 or infinite: an underflow or overflow.
 template <class T> inline T ranged(T r)
 {
+#if __FLT_EVAL_METHOD__ != 0
+	r = force(r);
+#endif
 	if (r == 0 || r - r != 0)
 		set_errno(erange);
 	return r;
