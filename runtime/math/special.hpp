@@ -327,8 +327,8 @@ inline void sincos(int q, dd r, dd &s, dd &c)
 inline constexpr double stirling_n[] = {1, -1, 1, -1, 1, -691, 1, -3617, 43867, -174611, 77683, -236364091};
 inline constexpr double stirling_d[] = {12, 360, 1260, 1680, 1188, 360360, 156, 122400, 244188, 125400, 5796, 1506960};
 
-// (-1)^k zeta(k)/k and (-1)^k (zeta(k) - 1)/k, k = 2..14: the Taylor
-// coefficients of lgamma at 1 and at 2.
+// (-1)^k zeta(k)/k, k = 2..14, and (-1)^k (zeta(k) - 1)/k, k = 2..56:
+// the Taylor coefficients of lgamma at 1 and at 2.
 inline constexpr dd zeta1[] = {
 	{0x1.a51a6625307d3p-1, 0x1.1873d8912200cp-56}, {-0x1.9a4d55beab2d7p-2, 0x1.4c26d1b465993p-59},
 	{0x1.151322ac7d848p-2, 0x1.b5f91211196e5p-57}, {-0x1.a8b9c17aa6149p-3, -0x1.2e826a4fdae1ap-58},
@@ -345,7 +345,28 @@ inline constexpr dd zeta2[] = {
 	{0x1.0b36af86396e9p-11, -0x1.0698d6c892967p-65}, {-0x1.d3fd4c76d2fc8p-13, 0x1.c7c55cfccbb83p-68},
 	{0x1.a127b0f17d65ap-14, 0x1.9d309aa700268p-69}, {-0x1.78de5bd7c81efp-15, 0x1.a20541cde47a6p-72},
 	{0x1.580dcee66eb02p-16, 0x1.260574b258f72p-71}, {-0x1.3cbc963ce2243p-17, 0x1.ea56e6c7d5329p-71},
-	{0x1.2597a39f34aacp-18, -0x1.bf911462a7d81p-72},
+	{0x1.2597a39f34aacp-18, -0x1.bf911462a7d81p-72}, {-0x1.11b2eb7679541p-19, -0x1.c76b0e65ac63ap-75},
+	{0x1.0064cdeb22f0fp-20, 0x1.d0156affdbc11p-75}, {-0x1.e2600d93cfd2fp-22, 0x1.130ac39e5c106p-76},
+	{0x1.c76bbb3f07a4dp-23, 0x1.d9a2b77769b52p-77}, {-0x1.af5a6cbbf8a97p-24, -0x1.95f227e96d83ep-78},
+	{0x1.99b93c2070b0fp-25, 0x1.0327164736428p-79}, {-0x1.862c734df3eacp-26, -0x1.b32802bec0dap-80},
+	{0x1.7469daccfadcdp-27, -0x1.369d388cebaa9p-81}, {-0x1.6434a8447aeadp-28, -0x1.af72edf876fcdp-87},
+	{0x1.555a877ffd2c3p-29, -0x1.875065f26a43bp-83}, {-0x1.47b1679258d0ep-30, -0x1.04f36e0e854e4p-84},
+	{0x1.3b15d2b2fc10cp-31, -0x1.d79f6feeeb28bp-86}, {-0x1.2f69a9fabe3ep-32, 0x1.a162ab374c789p-86},
+	{0x1.24932a337434cp-33, 0x1.060829c24508fp-87}, {-0x1.1a7c26ec2523cp-34, -0x1.4f4ebdb4a04b5p-88},
+	{0x1.11116e693ed98p-35, -0x1.c7034d49e7fc7p-89}, {-0x1.08424cbc543d8p-36, -0x1.40ef820dbc9eap-91},
+	{0x1.000026e3f644fp-37, 0x1.3546a6054c889p-91}, {-0x1.f07c514fc9f0ap-39, -0x1.75b6be545ac09p-96},
+	{0x1.e1e2026aafcd8p-40, -0x1.62a858653862p-94}, {-0x1.d41d56e5ee2e2p-41, 0x1.43894d27ced5ep-96},
+	{0x1.c71c7f6f10e37p-42, -0x1.01074764d33f2p-96}, {-0x1.bacf9a27bc89bp-43, 0x1.4a5a215e0508ep-98},
+	{0x1.af28718a10d6ep-44, 0x1.40d7f1b842cb8p-99}, {-0x1.a41a45603e5b6p-45, 0x1.62be9cf212d9p-99},
+	{0x1.99999c0716ee9p-46, -0x1.39e10f90435bbp-100}, {-0x1.8f9c1a8df9d78p-47, 0x1.9da56d447192p-103},
+	{0x1.8618628d28905p-48, -0x1.9d7d4ee5a8873p-103}, {-0x1.7d05f4c31c56p-49, -0x1.71bba0b7cc338p-103},
+	{0x1.745d17b56ba4ap-50, 0x1.9d38bc00d70a3p-104}, {-0x1.6c16c1b4d6456p-51, -0x1.aed172e5c90f6p-105},
+	{0x1.642c85c023d9dp-52, -0x1.de052190d7af6p-106}, {-0x1.5c9882d825e9dp-53, 0x1.9723f1bf240bfp-107},
+	{0x1.555555698a866p-54, 0x1.cf5c8649750a4p-109}, {-0x1.4e5e0a8022bc9p-55, 0x1.28b9dc88f5b02p-110},
+	{0x1.47ae14838081fp-56, -0x1.df46130642634p-110}, {-0x1.41414146e3e31p-57, -0x1.e4773ea130b4ap-112},
+	{0x1.3b13b13ec2f3ap-58, 0x1.41c5b07ad14b9p-115}, {-0x1.3521cfb520859p-59, -0x1.225b10aa3cbb1p-113},
+	{0x1.2f684bdba6a99p-60, 0x1.16d56185a5f46p-115}, {-0x1.29e4129f49674p-61, 0x1.31ef096178691p-115},
+	{0x1.249249253f4ccp-62, -0x1.1174f0934ca7bp-116} ,
 };
 
 // lgamma x for x >= 32 by Stirling's series to B_24 (its tail below 2^-106).
@@ -364,12 +385,38 @@ inline dd stirling(dd x)
 	return (x - 0.5) * l - x + hlog2pi + s * inv;
 }
 
-// lgamma x, x > 2^-60 (double-double): Stirling's series at x + n >= 32,
-// less the log of x (x + 1) ... (x + n - 1).
+// lgamma(2 + z), |z| <= 1/2: Taylor's series to z^56 (its tail below 2^-110).
+inline dd lgamma2(dd z)
+{
+	dd s = {0, 0};
+	for (int k = 54; k >= 0; --k)
+		s = (s + zeta2[k]) * z;
+	return (s + (dd{1, 0} - euler)) * z;
+}
+
+// lgamma x, x > 2^-60 (double-double): below 8, lgamma(2 + z) moved to
+// x by the logs of the factors between; above, Stirling's series at
+// x + n >= 32, less the log of x (x + 1) ... (x + n - 1). Near the zeros
+// of lgamma(1 - x) for x below -2, its error is some 2^-104.
 inline dd lgamma_pos(dd x)
 {
 	if (x.hi >= 32)
 		return stirling(x);
+	if (x.hi < 8) {
+		dd p = {1, 0}, y = x;
+		if (y.hi > 2.5) {
+			while (y.hi > 2.5)
+				y = y - 1.0, p = p * y;
+			return lgamma2(y - 2.0) + log(p);
+		}
+		if (y.hi < 1.5) {
+			p = y, y = y + 1.0;
+			while (y.hi < 1.5)
+				p = p * y, y = y + 1.0;
+			return lgamma2(y - 2.0) - log(p);
+		}
+		return lgamma2(y - 2.0);
+	}
 	dd p = x, y = x + 1.0;
 	while (y.hi < 32)
 		p = p * y, y = y + 1.0;
@@ -381,6 +428,7 @@ inline dd lgamma_near(double z, bool two)
 {
 	const dd *c = two ? zeta2 : zeta1;
 	dd s = {0, 0};
+	// 13 terms: z^14 is below 2^-112.
 	for (int k = 12; k >= 0; --k)
 		s = (s + c[k]) * z;
 	dd g = two ? dd{1, 0} - euler : -euler;

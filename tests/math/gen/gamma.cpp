@@ -12,6 +12,27 @@ int lgam(mpfr_ptr v, mpfr_srcptr x, mpfr_rnd_t r)
 	return mpfr_lgamma(v, &s, x, r);
 }
 
+// The double (or float) next below a zero of lgamma in (a, b), by halving.
+double zero(double a, double b, bool fl)
+{
+	mpfr_t x, v;
+	mpfr_inits2(256, x, v, (mpfr_ptr)nullptr);
+	auto sign = [&](double t) {
+		mpfr_set_d(x, t, MPFR_RNDN);
+		lgam(v, x, MPFR_RNDN);
+		return mpfr_sgn(v);
+	};
+	int sa = sign(a);
+	for (int i = 0; i < 200; ++i) {
+		double m = fl ? static_cast<float>(a + (b - a) / 2) : a + (b - a) / 2;
+		if (m <= a || m >= b)
+			break;
+		(sign(m) == sa ? a : b) = m;
+	}
+	mpfr_clears(x, v, (mpfr_ptr)nullptr);
+	return a;
+}
+
 std::vector<double> inputs(bool fl, bool log)
 {
 	std::vector<double> v = gen::edges();
@@ -35,6 +56,14 @@ std::vector<double> inputs(bool fl, bool log)
 		     -2.457, -3.1435, -2.74, -172.5, -175.5, -177.5, -178.5, -38.5, -41.5, 1e-30, -1e-30, 0x1p-70, 0x1p-1030,
 		     -0x1p-1030, 1e17, 4e36, 1e37, 1e306, -1e306})
 		v.push_back(x);
+	// Both sides of lgamma's first zeros below 0, and a millionth off them.
+	for (double c : {-2.457, -2.747, -3.1435, -3.9552, -4.0391, -4.9996})
+		if (log) {
+			double z = zero(c - 0.0003, c + 0.0003, fl);
+			v.push_back(z);
+			v.push_back(fl ? std::nextafter(static_cast<float>(z), -1e30f) : std::nextafter(z, -1e300));
+			v.push_back(z + 1e-6);
+		}
 	return v;
 }
 
@@ -98,7 +127,7 @@ void constants()
 	dd("twoopi", v);
 	for (int one = 1; one >= 0; --one) {
 		std::printf("zeta%d:\n", 2 - one);
-		for (unsigned k = 2; k <= 14; ++k) {
+		for (unsigned k = 2; k <= (one ? 14 : 56); ++k) {
 			mpfr_zeta_ui(v, k, MPFR_RNDN);
 			mpfr_sub_ui(v, v, 1 - one, MPFR_RNDN);
 			mpfr_div_ui(v, v, k, MPFR_RNDN);
