@@ -49,6 +49,7 @@ inline dd prod(double a, double b)
 	return {p, rd(rd(rd(rd(rd(ah * bh) - p) + rd(ah * bl)) + rd(al * bh)) + rd(al * bl))};
 }
 
+// Double-double arithmetic: each result to about 2^-104 of itself.
 inline dd operator+(dd a, dd b)
 {
 	dd s = sum(a.hi, b.hi), t = sum(a.lo, b.lo);
@@ -82,6 +83,7 @@ inline dd operator/(dd a, dd b)
 	return quick(q, q2) + rd(r.hi / b.hi);
 }
 inline dd operator/(dd a, double b) { return a / dd{b, 0}; }
+// a p, p a power of 2.
 inline dd scale(dd a, double p) { return {rd(a.hi * p), rd(a.lo * p)}; }
 
 // 2^k as a double, -1022 <= k <= 1023.
@@ -93,7 +95,16 @@ inline double round(double x)
 	double s = x < 0 ? -0x1.8p52 : 0x1.8p52;
 	return rd(rd(x + s) - s);
 }
+// Whether x is an integer.
 inline bool integral(double x) { return fabs(x) >= 0x1p52 || round(x) == x; }
+// Whether the least integer >= a is odd, 0 <= a < 2^52: Gamma(-a) < 0.
+inline bool odd_ceil(double a)
+{
+	double c = round(a);
+	c = c < a ? rd(c + 1) : c;
+	double h = rd(c * 0.5);
+	return round(h) != h;
+}
 
 constexpr dd pi = {0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
 constexpr dd ln2 = {0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
@@ -252,6 +263,17 @@ inline u32 twoopi_word(int j)
 	return twoopi_bits[w] << s | twoopi_bits[w + 1] >> (32 - s);
 }
 
+// The 64 bits of the 256 in p from bit at up (0 past its ends).
+inline u64 window(const u32 *p, int at)
+{
+	u64 v = 0;
+	for (int i = 63; i >= 0; --i) {
+		int n = at + i;
+		v = v << 1 | (n >= 0 && n < 256 ? p[n >> 5] >> (n & 31) & 1 : 0);
+	}
+	return v;
+}
+
 // x 2/pi - halves/2 = q + f, x >= 1 finite, |f| <= 1/2 (Payne and Hanek):
 // the 53 bits of x times 192 of 2/pi from where x's exponent reaches the
 // quadrant; returns q mod 4 and f pi/2 in double-double.
@@ -276,17 +298,8 @@ inline int reduce(double x, int halves, dd &r)
 	}
 	// The point sits above bit pt of p.
 	int pt = j + 191 - e;
-	auto get = [&](int at) -> u64 {
-		u64 v = 0;
-		for (int i = 63; i >= 0; --i) {
-			int n = at + i;
-			u64 bit = n >= 0 && n < 256 ? p[n >> 5] >> (n & 31) & 1 : 0;
-			v = v << 1 | bit;
-		}
-		return v;
-	};
-	u64 f1 = get(pt - 64), f2 = get(pt - 128);
-	int q = static_cast<int>(get(pt) & 3) - (halves >> 1);
+	u64 f1 = window(p, pt - 64), f2 = window(p, pt - 128);
+	int q = static_cast<int>(window(p, pt) & 3) - (halves >> 1);
 	// Less half a quadrant where halves is odd.
 	if (halves & 1) {
 		u64 nf = f1 - (1ull << 63);
@@ -452,9 +465,7 @@ inline dd lgamma(double x, bool &neg)
 		return lgamma_pos(dd{x, 0});
 	}
 	// Reflection: Gamma(x) Gamma(1 - x) = pi / sin(pi x).
-	double c = round(a);
-	c = c < a ? rd(c + 1) : c;
-	neg = a < 0x1p52 && static_cast<u64>(c) % 2 == 1;
+	neg = a < 0x1p52 && odd_ceil(a);
 	return logpi - log(sinpi_abs(x)) - lgamma_pos(sum(1, -x));
 }
 
@@ -717,9 +728,11 @@ template <class T> inline T ranged(T r)
 	return r;
 }
 
+// -r where neg; x's sign bit.
 template <class T> inline T negate(bool neg, T r) { return neg ? -r : r; }
 inline bool negative(double x) { return bits(x) >> 63; }
 
+// erf x in T: odd, 1 - tiny past 6, 2x/sqrt(pi) below 2^-60.
 template <class T> inline T erf(T x)
 {
 	double a = fabs(x);
@@ -735,6 +748,7 @@ template <class T> inline T erf(T x)
 	return negate(negative(x), finish<T>(dd{1, 0} - scale(e.m, pow2(e.k))));
 }
 
+// erfc x in T: 2 - tiny below -6, ERANGE where it underflows to 0.
 template <class T> inline T erfc(T x)
 {
 	double d = x;
@@ -760,6 +774,7 @@ template <class T> inline T erfc(T x)
 	return finish<T>(dd{2, 0} - scale(e.m, pow2(e.k)));
 }
 
+// lgamma x in T, Gamma's sign in *sign (-1 at -0): poles at 0 and the negative integers.
 template <class T> inline T lgamma_r(T x, int *sign)
 {
 	double d = x;
@@ -799,16 +814,14 @@ template <class T> inline T tgamma(T x)
 		return overflow<T>(false);
 	bool neg = false;
 	if (d < (sizeof(T) == 4 ? -50 : -200)) {
-		double a = fabs(d), c = round(a);
-		c = c < a ? rd(c + 1) : c;
-		neg = static_cast<u64>(c) % 2 == 1;
-		return underflow<T>(neg);
+		return underflow<T>(odd_ceil(fabs(d)));
 	}
 	dd l = lgamma(d, neg);
 	big e = exp(l);
 	return ranged(negate(neg, finish<T>(e)));
 }
 
+// J0 x in T.
 template <class T> inline T j0(T x)
 {
 	double a = fabs(x);
@@ -819,6 +832,7 @@ template <class T> inline T j0(T x)
 	return finish<T>(j01(0, a));
 }
 
+// J1 x in T: odd, 0 at either infinity.
 template <class T> inline T j1(T x)
 {
 	double a = fabs(x);
@@ -851,6 +865,7 @@ template <class T> inline bool y_edge(T x, T &r, bool neg)
 	return true;
 }
 
+// Y0 x in T.
 template <class T> inline T y0(T x)
 {
 	T r;
@@ -859,6 +874,7 @@ template <class T> inline T y0(T x)
 	return finish<T>(y01(0, x));
 }
 
+// Y1 x in T: -2/(pi x) below 2^-60, overflowing at the least.
 template <class T> inline T y1(T x)
 {
 	T r;
@@ -873,6 +889,7 @@ template <class T> inline T y1(T x)
 	return finish<T>(y01(1, d));
 }
 
+// Jn x in T: J_-n = (-1)^n J_n, Jn(-x) = (-1)^n Jn(x).
 template <class T> inline T jn(int n, T x)
 {
 	double d = x;
@@ -895,6 +912,7 @@ template <class T> inline T jn(int n, T x)
 	return ranged(negate(neg, finish<T>(jn(static_cast<int>(u), d))));
 }
 
+// Yn x in T: Y_-n = (-1)^n Y_n, its sign kept at the pole and at infinity.
 template <class T> inline T yn(int n, T x)
 {
 	unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
