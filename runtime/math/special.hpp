@@ -8,7 +8,9 @@
 #pragma once
 #include "math.hpp"
 
+// Internal to each member, as its tables are: no symbol of them leaves it.
 namespace __console::math::special {
+namespace {
 
 // Each operation rounded to double where the hardware keeps more (x87,
 // 68881): the error-free transformations below need it.
@@ -930,4 +932,4 @@ template <class T> inline T yn(int n, T x)
 }
 
 }
-
+}
