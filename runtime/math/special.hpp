@@ -823,25 +823,33 @@ template <class T> inline T tgamma(T x)
 	return ranged(negate(neg, finish<T>(e)));
 }
 
+// J0 and J1 share their edges: NaN, and 0 at either infinity.
+template <class T> inline bool j_edge(T x, T &r)
+{
+	double a = fabs(x);
+	if (a != a)
+		r = x + x;
+	else if (a - a != 0)
+		r = 0;
+	else
+		return false;
+	return true;
+}
+
 // J0 x in T.
 template <class T> inline T j0(T x)
 {
-	double a = fabs(x);
-	if (a != a)
-		return x + x;
-	if (a - a != 0)
-		return 0;
-	return finish<T>(j01(0, a));
+	T r;
+	return j_edge(x, r) ? r : finish<T>(j01(0, fabs(x)));
 }
 
-// J1 x in T: odd, 0 at either infinity.
+// J1 x in T: odd.
 template <class T> inline T j1(T x)
 {
+	T r;
+	if (j_edge(x, r))
+		return r;
 	double a = fabs(x);
-	if (a != a)
-		return x + x;
-	if (a - a != 0)
-		return 0;
 	if (a == 0)
 		return x;
 	// x/2: the rest is below 2^-120 of it.

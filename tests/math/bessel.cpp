@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The Bessel functions j0, j1, jn, y0, y1, yn in double and float (and
 // long double where it is double).
-#include "judge.hpp"
+#include "special.hpp"
 
 extern "C" {
 double j0(double), j1(double), y0(double), y1(double), jn(int, double), yn(int, double);
@@ -12,14 +12,9 @@ long double jnl(int, long double), ynl(int, long double);
 
 namespace {
 
-struct row {
-	double x;
-	judge::want w;
-};
-struct row2 {
-	double n, x;
-	judge::want w;
-};
+using special::each;
+using special::row;
+using special::row2;
 
 #define SECTION 1
 const row j0_rows[] = {
@@ -81,23 +76,6 @@ const row2 ynf_rows[] = {
 #include "bessel.inc"
 };
 #undef SECTION
-
-template <class T, unsigned n> void each(const char *fn, T (*f)(T), const row (&rows)[n])
-{
-	for (unsigned i = 0; i < n; i += judge::every) {
-		judge::err() = 0;
-		judge::result(fn, f(static_cast<T>(rows[i].x)), rows[i].w, rows[i].x);
-	}
-}
-
-template <class T, unsigned n> void each(const char *fn, T (*f)(int, T), const row2 (&rows)[n])
-{
-	for (unsigned i = 0; i < n; i += judge::every) {
-		judge::err() = 0;
-		const row2 &r = rows[i];
-		judge::result(fn, f(static_cast<int>(r.n), static_cast<T>(r.x)), r.w, r.n, r.x, 2);
-	}
-}
 
 void run()
 {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // erf and erfc in double and float (and long double where it is double).
-#include "judge.hpp"
+#include "special.hpp"
 
 extern "C" double erf(double), erfc(double);
 extern "C" float erff(float), erfcf(float);
@@ -8,10 +8,8 @@ extern "C" long double erfl(long double), erfcl(long double);
 
 namespace {
 
-struct row {
-	double x;
-	judge::want w;
-};
+using special::each;
+using special::row;
 
 #define SECTION 1
 const row erf_rows[] = {
@@ -33,14 +31,6 @@ const row erfcf_rows[] = {
 #include "erf.inc"
 };
 #undef SECTION
-
-template <class T, unsigned n> void each(const char *fn, T (*f)(T), const row (&rows)[n])
-{
-	for (unsigned i = 0; i < n; i += judge::every) {
-		judge::err() = 0;
-		judge::result(fn, f(static_cast<T>(rows[i].x)), rows[i].w, rows[i].x);
-	}
-}
 
 void run()
 {

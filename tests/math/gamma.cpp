@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // tgamma and lgamma in double and float (and long double where it is
 // double); lgamma's sign as lgamma_r, lgamma and gamma report it.
-#include "judge.hpp"
+#include "special.hpp"
 
 extern "C" double tgamma(double), lgamma(double), gamma(double), lgamma_r(double, int *);
 extern "C" float tgammaf(float), lgammaf(float), gammaf(float), lgammaf_r(float, int *);
@@ -10,10 +10,8 @@ extern "C" int signgam;
 
 namespace {
 
-struct row {
-	double x;
-	judge::want w;
-};
+using special::each;
+using special::row;
 
 #define SECTION 1
 const row tgamma_rows[] = {
@@ -35,14 +33,6 @@ const row lgammaf_rows[] = {
 #include "gamma.inc"
 };
 #undef SECTION
-
-template <class T, unsigned n> void each(const char *fn, T (*f)(T), const row (&rows)[n])
-{
-	for (unsigned i = 0; i < n; i += judge::every) {
-		judge::err() = 0;
-		judge::result(fn, f(static_cast<T>(rows[i].x)), rows[i].w, rows[i].x);
-	}
-}
 
 // The sign of Gamma x as glibc gives it: -1 at -0 and where Gamma < 0,
 // else 1 (poles, infinities and NaN too).

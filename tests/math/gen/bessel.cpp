@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // j0, j1, y0, y1 and jn, yn in double and float, one section each
 // (SECTION 1..12); jn's and yn's rows are n, x.
-#include "gen.hpp"
+#include "special.hpp"
 #include <cmath>
 #include <cstdio>
 
@@ -23,27 +23,6 @@ double gyn(double n, double x) { return ::yn(static_cast<int>(n), x); }
 float gjnf(float n, float x) { return ::jnf(static_cast<int>(n), x); }
 float gynf(float n, float x) { return ::ynf(static_cast<int>(n), x); }
 
-// The double (or float) nearest a zero of f in (a, b), by halving.
-double zero(gen::mfn1 f, double a, double b, bool fl)
-{
-	mpfr_t x, v;
-	mpfr_inits2(256, x, v, (mpfr_ptr)nullptr);
-	auto sign = [&](double t) {
-		mpfr_set_d(x, t, MPFR_RNDN);
-		f(v, x, MPFR_RNDN);
-		return mpfr_sgn(v);
-	};
-	int sa = sign(a);
-	for (int i = 0; i < 200; ++i) {
-		double m = fl ? static_cast<float>(a + (b - a) / 2) : a + (b - a) / 2;
-		if (m <= a || m >= b)
-			break;
-		(sign(m) == sa ? a : b) = m;
-	}
-	mpfr_clears(x, v, (mpfr_ptr)nullptr);
-	return a;
-}
-
 std::vector<double> inputs(gen::mfn1 f, bool fl)
 {
 	std::vector<double> v = gen::edges();
@@ -53,7 +32,7 @@ std::vector<double> inputs(gen::mfn1 f, bool fl)
 		v.push_back(x);
 	// Both sides of the first zeros, near where the expansions meet, and far out.
 	for (double c : {0.9, 2.4, 3.8, 5.5, 7.0, 8.6, 10.1, 11.8, 13.3, 14.9, 23.5, 24.9, 26.0, 31.4, 1000.3}) {
-		double z = zero(f, c - 0.75, c + 0.75, fl);
+		double z = gen::zero(f, c - 0.75, c + 0.75, fl);
 		v.push_back(z);
 		v.push_back(fl ? std::nextafter(static_cast<float>(z), 1e30f) : std::nextafter(z, 1e300));
 	}

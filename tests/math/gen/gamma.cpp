@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // tgamma and lgamma in double and float, one section each (SECTION 1..4).
-#include "gen.hpp"
+#include "special.hpp"
 #include <cmath>
 #include <cstdio>
 
@@ -10,27 +10,6 @@ int lgam(mpfr_ptr v, mpfr_srcptr x, mpfr_rnd_t r)
 {
 	int s;
 	return mpfr_lgamma(v, &s, x, r);
-}
-
-// The double (or float) next below a zero of lgamma in (a, b), by halving.
-double zero(double a, double b, bool fl)
-{
-	mpfr_t x, v;
-	mpfr_inits2(256, x, v, (mpfr_ptr)nullptr);
-	auto sign = [&](double t) {
-		mpfr_set_d(x, t, MPFR_RNDN);
-		lgam(v, x, MPFR_RNDN);
-		return mpfr_sgn(v);
-	};
-	int sa = sign(a);
-	for (int i = 0; i < 200; ++i) {
-		double m = fl ? static_cast<float>(a + (b - a) / 2) : a + (b - a) / 2;
-		if (m <= a || m >= b)
-			break;
-		(sign(m) == sa ? a : b) = m;
-	}
-	mpfr_clears(x, v, (mpfr_ptr)nullptr);
-	return a;
 }
 
 std::vector<double> inputs(bool fl, bool log)
@@ -59,7 +38,7 @@ std::vector<double> inputs(bool fl, bool log)
 	// Both sides of lgamma's first zeros below 0, and a millionth off them.
 	for (double c : {-2.457, -2.747, -3.1435, -3.9552, -4.0391, -4.9996})
 		if (log) {
-			double z = zero(c - 0.0003, c + 0.0003, fl);
+			double z = gen::zero(lgam, c - 0.0003, c + 0.0003, fl);
 			v.push_back(z);
 			v.push_back(fl ? std::nextafter(static_cast<float>(z), -1e30f) : std::nextafter(z, -1e300));
 			v.push_back(z + 1e-6);
