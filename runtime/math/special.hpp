@@ -84,7 +84,12 @@ inline dd operator/(dd a, dd b)
 	r = r - b * q2;
 	return quick(q, q2) + rd(r.hi / b.hi);
 }
-inline dd operator/(dd a, double b) { return a / dd{b, 0}; }
+inline dd operator/(dd a, double b)
+{
+	double q = rd(a.hi / b);
+	dd p = prod(q, b);
+	return quick(q, rd(rd(rd(rd(a.hi - p.hi) - p.lo) + a.lo) / b));
+}
 // a p, p a power of 2.
 inline dd scale(dd a, double p) { return {rd(a.hi * p), rd(a.lo * p)}; }
 
@@ -122,17 +127,29 @@ struct big {
 	int k;
 };
 
-// e^x = 2^k (1 + u): x - k ln2 = r, u of r/2^8 by Taylor to degree 11,
-// then squared back 8 times as u' = 2u + u^2 (error about 2^-100).
+// 1/3! to 1/7!, in double-double.
+inline constexpr dd inverse_factorial[] = {
+	{0x1.5555555555555p-3, 0x1.5555555555555p-57}, {0x1.5555555555555p-5, 0x1.5555555555555p-59},
+	{0x1.1111111111111p-7, 0x1.1111111111111p-63}, {0x1.6c16c16c16c17p-10, -0x1.f49f49f49f49fp-65},
+	{0x1.a01a01a01a01ap-13, 0x1.a01a01a01a01ap-73},
+};
+
+// e^x = 2^k (1 + u): x - k ln2 = r, u of s = r/16 by Taylor to degree 14
+// (terms past s^7 in double), then squared back 4 times as u' = 2u + u^2
+// (error about 2^-104).
 inline big exp(dd x)
 {
 	double k = round(rd(x.hi * 0x1.71547652b82fep0));
-	dd r = x - ln2 * k;
-	r = scale(r, 0x1p-8);
-	dd u = {0, 0};
-	for (int n = 11; n >= 1; --n)
-		u = (u + 1.0) * r / static_cast<double>(n);
-	for (int i = 0; i < 8; ++i)
+	dd s = scale(x - ln2 * k, 0x1p-4);
+	constexpr double f[] = {1.0 / 6227020800, 1.0 / 479001600, 1.0 / 39916800, 1.0 / 3628800, 1.0 / 362880, 1.0 / 40320};
+	double t = 1.0 / 87178291200;
+	for (double c : f)
+		t = rd(rd(t * s.hi) + c);
+	dd u = {t, 0};
+	for (int i = 4; i >= 0; --i)
+		u = u * s + inverse_factorial[i];
+	u = ((u * s + 0.5) * s + 1.0) * s;
+	for (int i = 0; i < 4; ++i)
 		u = scale(u, 2) + u * u;
 	return {u + 1.0, static_cast<int>(k)};
 }

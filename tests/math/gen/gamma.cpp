@@ -104,6 +104,13 @@ void constants()
 	mpfr_const_pi(t, MPFR_RNDN);
 	mpfr_ui_div(v, 2, t, MPFR_RNDN);
 	dd("twoopi", v);
+	std::printf("inverse factorials:\n");
+	mpfr_set_ui(v, 1, MPFR_RNDN);
+	for (unsigned k = 1; k <= 7; ++k) {
+		mpfr_div_ui(v, v, k, MPFR_RNDN);
+		if (k >= 3)
+			dd("", v);
+	}
 	for (int one = 1; one >= 0; --one) {
 		std::printf("zeta%d:\n", 2 - one);
 		for (unsigned k = 2; k <= (one ? 14 : 56); ++k) {
