@@ -190,17 +190,9 @@ inline float to_float(dd v)
 	return static_cast<float>(dbl(b));
 }
 
-// log of m in [0.7, 1.5] to about 1e-16: 2 atanh((m-1)/(m+1)) by its series.
-inline double log_approx(double m)
-{
-	double f = rd(rd(m - 1) / rd(m + 1)), f2 = rd(f * f), s = 0;
-	for (int n = 23; n >= 1; n -= 2)
-		s = rd(rd(s * f2) + 1.0 / n);
-	return rd(2 * rd(f * s));
-}
-
-// log x, x > 0 and normal or subnormal: its exponent apart, then one
-// Newton step on exp from a double approximation (error about 2^-100).
+// log x, x > 0 and normal or subnormal: x = 2^k m, m in [sqrt(1/2),
+// sqrt 2], log m = 2 atanh w, w = (m-1)/(m+1), by its series to w^43
+// (error about 2^-105 of the result, so that a log near 0 keeps its bits).
 inline dd log(dd x)
 {
 	int e = 0;
@@ -211,11 +203,15 @@ inline dd log(dd x)
 	if ((b & 0xfffffffffffffull) > 0x6a09e667f3bcdull)
 		++k;
 	x = scale(scale(x, pow2(-k / 2)), pow2(k / 2 - k));
-	double y = log_approx(x.hi);
-	big t = exp(dd{-y, 0});
-	dd d = x * t.m * pow2(t.k) - 1.0;
-	dd r = (d - d * d * 0.5) + y;
-	return r + ln2 * static_cast<double>(k + e);
+	dd w = (x - 1.0) / (x + 1.0), w2 = w * w;
+	// Past w^24 (below 2^-61 of 1), double will do.
+	double tail = 0;
+	for (int j = 21; j >= 12; --j)
+		tail = rd(rd(tail * w2.hi) + 1.0 / (2 * j + 1));
+	dd t = {tail, 0};
+	for (int j = 11; j >= 0; --j)
+		t = t * w2 + dd{1, 0} / static_cast<double>(2 * j + 1);
+	return scale(w * t, 2) + ln2 * static_cast<double>(k + e);
 }
 
 // sqrt a, a > 0 normal: a double root by Newton, then one step in double-double.
@@ -483,8 +479,16 @@ inline dd lgamma(double x, bool &neg)
 			return lgamma_near(rd(x - 2), true);
 		return lgamma_pos(dd{x, 0});
 	}
-	// Reflection: Gamma(x) Gamma(1 - x) = pi / sin(pi x).
 	neg = a < 0x1p52 && odd_ceil(a);
+	// Above -8, lgamma(2 + z) less the log of |x (x + 1) ... (1 + z)|:
+	// the terms are small where lgamma is 0, as near its zeros.
+	if (x > -8) {
+		dd p = {x, 0}, y = sum(x, 1);
+		while (y.hi < 1.5)
+			p = p * y, y = y + 1.0;
+		return lgamma2(y - 2.0) - log(p.hi < 0 ? -p : p);
+	}
+	// Reflection: Gamma(x) Gamma(1 - x) = pi / sin(pi x).
 	return logpi - log(sinpi_abs(x)) - lgamma_pos(sum(1, -x));
 }
 

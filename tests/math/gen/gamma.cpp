@@ -40,7 +40,8 @@ std::vector<double> inputs(bool fl, bool log)
 		if (log) {
 			double z = gen::zero(lgam, c - 0.0003, c + 0.0003, fl);
 			v.push_back(z);
-			v.push_back(fl ? std::nextafter(static_cast<float>(z), -1e30f) : std::nextafter(z, -1e300));
+			for (double to : {-1e30, 1e30})
+				v.push_back(fl ? std::nextafter(static_cast<float>(z), static_cast<float>(to)) : std::nextafter(z, to));
 			v.push_back(z + 1e-6);
 		}
 	return v;
