@@ -2,8 +2,9 @@
 // The special functions' kernels (erf, gamma, Bessel): each evaluated in
 // double-double (about 104 bits) by its series, continued fraction or
 // asymptotic expansion, and rounded once, so that double results are all
-// but always correctly rounded and float ones too. Not fast, but exact
-// where cancellation eats the bits of plain double. Constants are made by
+// but always correctly rounded and float ones too (the Bessel functions
+// next to their zeros aside, in double). Not fast, but exact where
+// cancellation eats the bits of plain double. Constants are made by
 // tests/math/gen/ (its group special).
 #pragma once
 #include "math.hpp"
