@@ -2,9 +2,9 @@
 // The special functions' kernels (erf, gamma, Bessel): each evaluated in
 // double-double (about 104 bits) by its series, continued fraction or
 // asymptotic expansion, and rounded once, so that double results are all
-// but always correctly rounded and float ones too (the Bessel functions
-// next to their zeros aside, in double). Not fast, but exact where
-// cancellation eats the bits of plain double. Constants are made by
+// but always correctly rounded and float ones too (Jn and Yn next to
+// their zeros aside). Not fast, but exact where cancellation eats the
+// bits of plain double. Constants are made by
 // tests/math/gen/ (its group special).
 #pragma once
 #include "math.hpp"
@@ -566,10 +566,113 @@ inline void asymptotic(int n, double x, dd p, dd q, dd *j, dd *y)
 		*y = a * (p * s + q * c);
 }
 
+// The zeros below 45 of J0, J1, Y0 and Y1 (in three parts), with the
+// derivative there.
+struct zero {
+	double z[3];
+	dd d;
+};
+inline constexpr zero j0_zeros[] = {
+	{{0x1.33d152e971b4p+1, -0x1.0f539d7da258ep-53, -0x1.646effa90e9e4p-107}, {-0x1.09cdb3655128p-1, -0x1.ac8cc3d6bafa5p-55}},
+	{{0x1.6148f5b2c2e45p+2, 0x1.75054cd60a517p-54, -0x1.2c78a130dfed1p-112}, {0x1.5c6e60a097823p-2, -0x1.af17f78e58353p-57}},
+	{{0x1.14eb56cccdecap+3, -0x1.51970714c7c25p-52, -0x1.3d1debae8c3cfp-107}, {-0x1.15f7977a772d4p-2, 0x1.0b85158068ef8p-56}},
+	{{0x1.79544008272b6p+3, 0x1.444fd5821d5b1p-52, -0x1.fea27c5f7d5e2p-106}, {0x1.dc13e66ac2e77p-3, -0x1.6d72d40e790b3p-58}},
+	{{0x1.ddca13ef271d2p+3, -0x1.9796609364e85p-51, 0x1.92f3fbe39942bp-106}, {-0x1.a701d0f9675p-3, 0x1.2010996eec734p-60}},
+	{{0x1.212313f8a19f6p+4, -0x1.165fd108f46ffp-50, 0x1.838a1ec94e4d5p-105}, {0x1.8077f56c9b782p-3, 0x1.a4f96a2520badp-59}},
+	{{0x1.5362dd173f792p+4, 0x1.1d2dfa1c3b5a8p-51, 0x1.f31f030a8fd2dp-106}, {-0x1.62d93aa9d05bbp-3, -0x1.444d3d89ac00fp-57}},
+	{{0x1.85a3b930156ddp+4, 0x1.0847c620015ep-50, -0x1.51158cd6818fbp-105}, {0x1.4b2a2ebf61ecep-3, -0x1.e5d93454f99e3p-57}},
+	{{0x1.b7e54a5fd5f11p+4, 0x1.d2b3714972b28p-50, 0x1.53c8753c8e8c7p-105}, {-0x1.37aac8c1aeabbp-3, 0x1.948539688f9cfp-58}},
+	{{0x1.ea27591cbbed2p+4, -0x1.36bbabc1c9f31p-51, -0x1.8875f801a4f68p-112}, {0x1.27407dfadee6dp-3, -0x1.89c717cff1ebap-60}},
+	{{0x1.0e34e13a66fe6p+5, 0x1.a326cf4307839p-50, 0x1.6cc100aaeb559p-104}, {-0x1.192f23ce3e051p-3, 0x1.f5f4b08a76fd4p-57}},
+	{{0x1.275637a9619ecp+5, -0x1.0b6068f861c6fp-50, -0x1.78a15f1ffc666p-106}, {0x1.0cf3ed059c573p-3, 0x1.3f099a5f56db3p-58}},
+	{{0x1.4077a7ed6293ap+5, -0x1.34c86f4e27936p-52, -0x1.169cf6441fcdbp-107}, {-0x1.0230b9797a7b3p-3, 0x1.65439df5bb54cp-57}},
+	{{0x1.59992c65d0d8dp+5, 0x1.ed48fe99f45efp-51, 0x1.4d78f0fbc4f3bp-105}, {0x1.f13faf32c8e0ap-4, 0x1.81bdf89b0a8b1p-58}},
+};
+inline constexpr zero j1_zeros[] = {
+	{{0x1.ea75575af6f09p+1, -0x1.60155a9d1b256p-53, -0x1.fb72b16a8f55ep-108}, {-0x1.9c6cf582cbf7fp-2, 0x1.2de1143765a96p-57}},
+	{{0x1.c0ff5f3b4725p+2, -0x1.b226d9d243827p-54, -0x1.3ceb4a3a76e2cp-109}, {0x1.33518b3874e8ap-2, 0x1.af22d033ee0a4p-56}},
+	{{0x1.458d0d0bdfc29p+3, 0x1.02610a51562b6p-51, 0x1.2b2309fae859bp-105}, {-0x1.ff654544ebcd1p-3, -0x1.052a3a2541c57p-58}},
+	{{0x1.aa5baf310e5a2p+3, 0x1.2bce7fd18e693p-52, 0x1.1cf438a4cb2a5p-106}, {0x1.bf3337873a7d8p-3, 0x1.c8c66d2e42062p-57}},
+	{{0x1.0787b360508c5p+4, -0x1.d2a68e88ab317p-50, -0x1.439271688c74bp-104}, {-0x1.925c6fca08f55p-3, 0x1.e9557ccd1703fp-57}},
+	{{0x1.39da8e7416ca4p+4, -0x1.21830197e9e86p-50, 0x1.9e2c22f2a4746p-107}, {0x1.70c511227d5aap-3, 0x1.2da0057f84d3cp-57}},
+	{{0x1.6c294e3d4d8acp+4, -0x1.1bf33afef88f1p-51, -0x1.ad010dfc461bbp-107}, {-0x1.5664e13b70622p-3, 0x1.a47ab4241a9f5p-57}},
+	{{0x1.9e7570dcea106p+4, 0x1.1a2686480d882p-51, 0x1.f4590c173c5bdp-109}, {0x1.40f90793605bbp-3, 0x1.316f8ffd294bcp-57}},
+	{{0x1.d0bfcf471fcccp+4, -0x1.42ce39ec976fbp-52, 0x1.36c2ced5f1616p-106}, {-0x1.2f2072e638cf4p-3, 0x1.89d1f48185c7ep-57}},
+	{{0x1.018476e6b2bfp+5, -0x1.be3a1cd066b66p-50, -0x1.3a4e4f34767f8p-105}, {0x1.1ff5eec6a01cdp-3, 0x1.1f9b16832f362p-58}},
+	{{0x1.1aa890dc5e97cp+5, -0x1.d5fbbff045068p-49, 0x1.d57b4bc69d984p-107}, {-0x1.12dd57bf18adap-3, 0x1.e71c482be67bdp-57}},
+	{{0x1.33cc523d5cb69p+5, 0x1.9eafeca0ca4fdp-51, -0x1.97a6541467645p-105}, {0x1.076826cc2c191p-3, 0x1.1a13e2fee5687p-57}},
+	{{0x1.4cefcf1734b62p+5, 0x1.489bd556e510ap-51, -0x1.8e28e36ab8d96p-106}, {-0x1.fa8b41711c83ap-4, 0x1.d7cc4171715ap-58}},
+	{{0x1.661315d6b133fp+5, 0x1.4f716f3179d9p-49, 0x1.0730ba0b6447fp-104}, {0x1.e8727daa3daedp-4, 0x1.020b4016594acp-63}},
+};
+inline constexpr zero y0_zeros[] = {
+	{{0x1.c982eb8d417eap-1, 0x1.ea9d270347f83p-56, -0x1.2c2f4d6e99a1fp-112}, {0x1.c24371844b88ap-1, -0x1.225c9ba2f376cp-56}},
+	{{0x1.fa9534d98569cp+1, -0x1.f06ae7804384ep-54, 0x1.a02d2e779d6a4p-109}, {-0x1.9c34256a12a0cp-2, -0x1.a4026e436c4d3p-58}},
+	{{0x1.c581dc4e72103p+2, -0x1.9774a495f56cfp-54, 0x1.acc2b9cf914d1p-113}, {0x1.334cca0697a5bp-2, -0x1.8d4484b7cd2a6p-56}},
+	{{0x1.471d735a47d58p+3, -0x1.cb49ff791c495p-51, 0x1.ed5a6b6512a7bp-105}, {-0x1.ff635cc72b9f1p-3, 0x1.1e8f568f8c6b9p-57}},
+	{{0x1.ab8e1c4a1e74ap+3, -0x1.7df81de86f24dp-51, -0x1.a7b72d7171b65p-105}, {0x1.bf32a27594007p-3, 0x1.1398cacaa32d4p-59}},
+	{{0x1.0803c74003214p+4, 0x1.25a237d12159bp-50, -0x1.127f27b040becp-104}, {-0x1.925c35988ee29p-3, -0x1.5b9c39e42719ep-57}},
+	{{0x1.3a42cdf5febd7p+4, -0x1.8bf92d51fbaebp-50, 0x1.a0f4fe0d26f69p-104}, {0x1.70c4f66cab47fp-3, 0x1.4fef53f4893e5p-57}},
+	{{0x1.6c832fd77ac07p+4, 0x1.ca75080cf53a8p-50, 0x1.c4842d83249d9p-105}, {-0x1.5664d37c37d7bp-3, 0x1.fe2103f7148bbp-58}},
+	{{0x1.9ec46f3e80146p+4, -0x1.03e052bd9c0afp-52, 0x1.45efea056332cp-107}, {0x1.40f8ffdf09a5fp-3, 0x1.f3474ffad3fd7p-58}},
+	{{0x1.d106449616c4fp+4, 0x1.0aab17eca74b9p-50, -0x1.5904a3b5988fdp-104}, {-0x1.2f206e49909c7p-3, -0x1.69479644686cp-58}},
+	{{0x1.01a4420e4abeep+5, 0x1.d2f18aa8a8f2fp-49, -0x1.db474a885680ep-104}, {0x1.1ff5ebddd3c3ap-3, -0x1.be2029a752b31p-57}},
+	{{0x1.1ac588c944279p+5, -0x1.9dd1578036d11p-53, 0x1.7f484eb36170ap-107}, {-0x1.12dd55d4be2b3p-3, -0x1.e7aa4db2a788ap-59}},
+	{{0x1.33e6ecf5cb221p+5, -0x1.9c3dd43e59158p-49, 0x1.41373c61d155ap-103}, {0x1.0768257dad56ap-3, -0x1.4353fd6c42f1dp-57}},
+	{{0x1.4d0867ec213f3p+5, -0x1.753b7fcd5250cp-49, 0x1.d340d65509798p-107}, {-0x1.fa8b3f9ae4375p-4, 0x1.0417847765c19p-62}},
+	{{0x1.6629f4e1e0321p+5, 0x1.c2eb6ee3e4c7p-49, 0x1.0b05b3fde1c5bp-104}, {0x1.e8727c572a2c2p-4, 0x1.6a7c2ed8fa844p-58}},
+};
+inline constexpr zero y1_zeros[] = {
+	{{0x1.193bed4dff243p+1, -0x1.bd1e50d219bfdp-55, -0x1.eaabce933bf64p-114}, {0x1.0aa48442f014bp-1, -0x1.49367c4c05aaap-56}},
+	{{0x1.5b7fe4e87b02ep+2, 0x1.dfe7bac228e8cp-52, -0x1.11f731cc08f3p-108}, {-0x1.5c7c556f0c19ap-2, 0x1.b8d2a1c496808p-56}},
+	{{0x1.13127ae6169b4p+3, 0x1.479cc068d9046p-52, 0x1.b7d6c9367e7bp-106}, {0x1.15f993fceab5cp-2, 0x1.1dc672a53c59p-57}},
+	{{0x1.77f9138d43206p+3, 0x1.0fc786ce0608p-55, 0x1.35abbfaecbf17p-110}, {-0x1.dc14ea14e89f9p-3, 0x1.4d14c77bc1691p-58}},
+	{{0x1.dcb7d88de848bp+3, -0x1.5e091a50f8e05p-51, 0x1.c30291e6af093p-108}, {0x1.a7022be084d99p-3, 0x1.7ba12cd0fc91fp-58}},
+	{{0x1.20b1c695f1e3bp+4, -0x1.a1ee4c5487edep-50, 0x1.d168996eb7494p-106}, {-0x1.80781c32422e7p-3, -0x1.3db68c567283bp-57}},
+	{{0x1.53025492188cdp+4, 0x1.391b14410528fp-50, -0x1.1b2b43e52da62p-104}, {0x1.62d94d97e859cp-3, -0x1.d2f0105f3ce7cp-57}},
+	{{0x1.854fa303820cap+4, 0x1.52f75f025b205p-52, 0x1.9f22ca387f225p-106}, {-0x1.4b2a38f1ab9b4p-3, -0x1.e9088e9ff2519p-58}},
+	{{0x1.b79acee8cfb7dp+4, -0x1.cf130fbea3b24p-52, -0x1.705e22ce5abfbp-106}, {0x1.37aaceac987b9p-3, 0x1.997782859a00dp-59}},
+	{{0x1.e9e480605283cp+4, -0x1.e7a77047d6166p-54, 0x1.e1171e4759ab9p-109}, {-0x1.2740819f1caaap-3, 0x1.b7326e3fbaa7p-57}},
+	{{0x1.0e16907f8fb56p+5, -0x1.96beabef7ecf4p-49, -0x1.85f6251a311f6p-107}, {0x1.192f2627a74e3p-3, -0x1.081c2a50ad27bp-59}},
+	{{0x1.273a7b35a7affp+5, 0x1.2481e87adfe57p-50, 0x1.41b03ec15e37ap-105}, {-0x1.0cf3ee98f769bp-3, 0x1.0c06e2860e868p-57}},
+	{{0x1.405e18393afb5p+5, 0x1.a8ffacaac8461p-50, -0x1.fe4b430a6db49p-106}, {0x1.0230ba90f2871p-3, 0x1.1166b7995967ap-57}},
+	{{0x1.5981787d668dbp+5, 0x1.fe463face2c1cp-52, -0x1.81e163a44db36p-106}, {-0x1.f13fb0c0e6fcdp-4, 0x1.0db2c50623ecp-58}},
+};
+
+// C_nu x (J or Y) within 2^-6 of a zero z of its table, where the series
+// and the expansion lose the bits that the value keeps: Taylor's series in
+// h = x - z to h^17, its coefficients by the Bessel equation's recurrence
+// z^2 (k+2)(k+1) c_(k+2) = -(z (k+1)(2k+1) c_(k+1) + (k^2 + z^2 - nu^2) c_k
+// + 2z c_(k-1) + c_(k-2)), from c_0 = 0 and c_1 = C'(z).
+template <unsigned n> inline bool near_zero(const zero (&t)[n], int nu, double x, dd &r)
+{
+	const zero *e = nullptr;
+	for (const zero &c : t)
+		if (fabs(rd(x - c.z[0])) < 0x1p-6)
+			e = &c;
+	if (!e)
+		return false;
+	dd h = sum(rd(x - e->z[0]), -e->z[1]) - e->z[2], z = {e->z[0], e->z[1]}, z2 = z * z;
+	dd c[18] = {{0, 0}, e->d};
+	for (int k = 0; k + 2 < 18; ++k) {
+		dd v = z * c[k + 1] * static_cast<double>((k + 1) * (2 * k + 1)) + (z2 + static_cast<double>(k * k - nu * nu)) * c[k];
+		if (k >= 1)
+			v = v + scale(z * c[k - 1], 2);
+		if (k >= 2)
+			v = v + c[k - 2];
+		c[k + 2] = -(v / (z2 * static_cast<double>((k + 2) * (k + 1))));
+	}
+	r = {0, 0};
+	for (int k = 17; k >= 1; --k)
+		r = (r + c[k]) * h;
+	return true;
+}
+
 // J0, J1 (nu = 0, 1) of x >= 0 finite.
 inline dd j01(int nu, double x)
 {
 	dd p, q, w;
+	if (x < 45 && (nu ? near_zero(j1_zeros, 1, x, w) : near_zero(j0_zeros, 0, x, w)))
+		return w;
 	if (x >= 25 && hankel(nu, x, p, q)) {
 		dd j;
 		asymptotic(nu, x, p, q, &j, nullptr);
@@ -583,6 +686,8 @@ inline dd j01(int nu, double x)
 inline dd y01(int nu, double x)
 {
 	dd p, q, w;
+	if (x < 45 && (nu ? near_zero(y1_zeros, 1, x, w) : near_zero(y0_zeros, 0, x, w)))
+		return w;
 	if (x >= 25 && hankel(nu, x, p, q)) {
 		dd y;
 		asymptotic(nu, x, p, q, nullptr, &y);

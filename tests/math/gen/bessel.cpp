@@ -90,4 +90,51 @@ void make()
 
 gen::group g("bessel", make);
 
+// The zeros of J0, J1, Y0 and Y1 below 45 for runtime/math/special.hpp,
+// each as three doubles with the derivative there (gen bessel-zeros).
+void zeros()
+{
+	struct {
+		const char *name;
+		gen::mfn1 f, d;
+		bool negate;
+	} fs[] = {{"j0", mpfr_j0, mpfr_j1, true}, {"j1", mpfr_j1, mpfr_j0, false}, {"y0", mpfr_y0, mpfr_y1, true},
+		{"y1", mpfr_y1, mpfr_y0, false}};
+	mpfr_t a, b, m, v, r;
+	mpfr_inits2(400, a, b, m, v, r, (mpfr_ptr)nullptr);
+	for (auto &f : fs) {
+		std::printf("%s:\n", f.name);
+		for (double x = 0.5; x < 45; x += 0.05) {
+			mpfr_set_d(a, x, MPFR_RNDN);
+			mpfr_set_d(b, x + 0.05, MPFR_RNDN);
+			f.f(v, a, MPFR_RNDN);
+			int sa = mpfr_sgn(v);
+			f.f(v, b, MPFR_RNDN);
+			if (sa == mpfr_sgn(v))
+				continue;
+			for (int i = 0; i < 390; ++i) {
+				mpfr_add(m, a, b, MPFR_RNDN);
+				mpfr_div_2ui(m, m, 1, MPFR_RNDN);
+				f.f(v, m, MPFR_RNDN);
+				mpfr_set(mpfr_sgn(v) == sa ? a : b, m, MPFR_RNDN);
+			}
+			double z[3];
+			mpfr_set(r, a, MPFR_RNDN);
+			for (double &p : z) {
+				p = mpfr_get_d(r, MPFR_RNDN);
+				mpfr_sub_d(r, r, p, MPFR_RNDN);
+			}
+			f.d(v, a, MPFR_RNDN);
+			if (f.negate)
+				mpfr_neg(v, v, MPFR_RNDN);
+			double dh = mpfr_get_d(v, MPFR_RNDN);
+			mpfr_sub_d(v, v, dh, MPFR_RNDN);
+			std::printf("\t{{%a, %a, %a}, {%a, %a}},\n", z[0], z[1], z[2], dh, mpfr_get_d(v, MPFR_RNDN));
+		}
+	}
+	mpfr_clears(a, b, m, v, r, (mpfr_ptr)nullptr);
+}
+
+gen::group gz("bessel-zeros", zeros);
+
 }
