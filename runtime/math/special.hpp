@@ -97,10 +97,10 @@ inline dd scale(dd a, double p) { return {rd(a.hi * p), rd(a.lo * p)}; }
 // 2^k as a double, -1022 <= k <= 1023.
 inline double pow2(int k) { return dbl(static_cast<u64>(k + 1023) << 52); }
 inline double fabs(double x) { return dbl(bits(x) & ~(1ull << 63)); }
-// The nearest integer, |x| < 2^51.
+// The nearest integer, |x| < 2^52.
 inline double round(double x)
 {
-	double s = x < 0 ? -0x1.8p52 : 0x1.8p52;
+	double s = x < 0 ? -0x1p52 : 0x1p52;
 	return rd(rd(x + s) - s);
 }
 // Whether x is an integer.

@@ -33,7 +33,8 @@ std::vector<double> inputs(bool fl, bool log)
 			v.push_back(c + std::ldexp(1, -k)), v.push_back(c - std::ldexp(1, -k - 1));
 	for (double x : {0.5, 1.5, 2.5, 3.0, 10.0, 24.0, 35.0, 35.04, 171.0, 171.6, 171.7, -0.5, -1.5, -2.4570247, -2.4571,
 		     -2.457, -3.1435, -2.74, -172.5, -175.5, -177.5, -178.5, -38.5, -41.5, 1e-30, -1e-30, 0x1p-70, 0x1p-1030,
-		     -0x1p-1030, 1e17, 4e36, 1e37, 1e306, -1e306})
+		     -0x1p-1030, 1e17, 4e36, 1e37, 1e306, -1e306, -0x1.ab84c36dbf73ap+51, -0x1.0000000000001p+51,
+		     -0x1.0000000000003p+51, 0x1.0000000000001p+51})
 		v.push_back(x);
 	// Both sides of lgamma's first zeros below 0, and a millionth off them.
 	for (double c : {-2.457, -2.747, -3.1435, -3.9552, -4.0391, -4.9996})
