@@ -720,15 +720,15 @@ inline dd erf_small(double x)
 }
 
 // erfc x = e^(-x^2) g, x >= 1, where it does not underflow (else k is
-// far below): below 4 g is 1 - erf by the series of positive terms
+// far below): below 3.5 g is 1 - erf by the series of positive terms
 // (2/sqrt pi) sum 2^n x^(2n+1) / (2n+1)!!, above by Laplace's continued
-// fraction 1/sqrt(pi) / (x + (1/2)/(x + 1/(x + (3/2)/(x + ...)))), by Lentz.
+// fraction 1/sqrt(pi) / (x + (1/2)/(x + 1/(x + (3/2)/(x + ...)))).
 inline big erfc_pos(double x)
 {
 	if (x > 27.3)
 		return {{1, 0}, -4000};
 	big e = exp(-prod(x, x));
-	if (x < 4) {
+	if (x < 3.5) {
 		dd x2 = prod(x, x) * 2.0, t = {x, 0}, s = t;
 		for (int n = 1; n < 400; ++n) {
 			t = t * x2 / static_cast<double>(2 * n + 1);
@@ -739,17 +739,16 @@ inline big erfc_pos(double x)
 		dd erf = scale(s * twoosqrtpi * e.m, pow2(e.k));
 		return {dd{1, 0} - erf, 0};
 	}
-	dd f = {x, 0}, c = f, d = {0, 0};
-	for (int k = 1; k < 4000; ++k) {
+	// Its convergents p/q by their recurrence, all terms positive; 20 +
+	// 900/x^2 of them reach 2^-106 (65 do at 4, 14 at 27).
+	dd p0 = {1, 0}, q0 = {0, 0}, p = {x, 0}, q = {1, 0};
+	int n = 20 + static_cast<int>(900 / rd(x * x));
+	for (int k = 1; k <= n; ++k) {
 		double a = k * 0.5;
-		d = dd{1, 0} / (d * a + x);
-		c = dd{a, 0} / c + x;
-		dd delta = c * d;
-		f = f * delta;
-		if (fabs(rd(delta.hi - 1) + delta.lo) < 0x1p-106)
-			break;
+		dd p1 = p * x + p0 * a, q1 = q * x + q0 * a;
+		p0 = p, q0 = q, p = p1, q = q1;
 	}
-	return {scale(twoosqrtpi, 0.5) * e.m / f, e.k};
+	return {scale(twoosqrtpi, 0.5) * e.m * q / p, e.k};
 }
 
 
