@@ -949,14 +949,14 @@ template <class T> inline T tgamma(T x)
 	return ranged(negate(neg, finish<T>(e)));
 }
 
-// J0 and J1 share their edges: NaN, and 0 at either infinity.
-template <class T> inline bool j_edge(T x, T &r)
+// J0 and J1 share their edges: NaN, and 0 at either infinity (J1's of x's sign).
+template <class T> inline bool j_edge(T x, T &r, bool odd)
 {
 	double a = fabs(x);
 	if (a != a)
 		r = x + x;
 	else if (a - a != 0)
-		r = 0;
+		r = negate(odd && negative(x), T(0));
 	else
 		return false;
 	return true;
@@ -966,14 +966,14 @@ template <class T> inline bool j_edge(T x, T &r)
 template <class T> inline T j0(T x)
 {
 	T r;
-	return j_edge(x, r) ? r : finish<T>(j01(0, fabs(x)));
+	return j_edge(x, r, false) ? r : finish<T>(j01(0, fabs(x)));
 }
 
 // J1 x in T: odd.
 template <class T> inline T j1(T x)
 {
 	T r;
-	if (j_edge(x, r))
+	if (j_edge(x, r, true))
 		return r;
 	double a = fabs(x);
 	if (a == 0)
@@ -995,7 +995,7 @@ template <class T> inline bool y_edge(T x, T &r, bool neg)
 	else if (d == 0)
 		r = pole<T>(!neg);
 	else if (d - d != 0)
-		r = negate(neg, T(0));
+		r = 0;
 	else
 		return false;
 	return true;
@@ -1048,7 +1048,7 @@ template <class T> inline T jn(int n, T x)
 	return ranged(negate(neg, finish<T>(jn(static_cast<int>(u), d))));
 }
 
-// Yn x in T: Y_-n = (-1)^n Y_n, its sign kept at the pole and at infinity.
+// Yn x in T: Y_-n = (-1)^n Y_n, its sign kept at the pole (not at infinity: +0).
 template <class T> inline T yn(int n, T x)
 {
 	unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);

@@ -12,8 +12,17 @@ int order(int (*f)(mpfr_ptr, long, mpfr_srcptr, mpfr_rnd_t), mpfr_ptr v, mpfr_sr
 {
 	long k = mpfr_get_si(n, MPFR_RNDN);
 	int t = f(v, k < 0 ? -k : k, x, r);
-	if (k < 0 && (k & 1))
+	// Y's 0 at infinity is glibc's +0 whatever the order.
+	if (k < 0 && (k & 1) && !(f == mpfr_yn && mpfr_zero_p(v)))
 		mpfr_neg(v, v, r), t = -t;
+	return t;
+}
+// J1's 0 at infinity has the sign of x, as J1 is odd (glibc's -0 at -inf).
+int mj1(mpfr_ptr v, mpfr_srcptr x, mpfr_rnd_t r)
+{
+	int t = mpfr_j1(v, x, r);
+	if (mpfr_inf_p(x))
+		mpfr_set_zero(v, mpfr_sgn(x));
 	return t;
 }
 int mjn(mpfr_ptr v, mpfr_srcptr n, mpfr_srcptr x, mpfr_rnd_t r) { return order(mpfr_jn, v, n, x, r); }
@@ -80,7 +89,7 @@ void multiple(gen::mfn2 f, double (*g)(double, double), float (*gf)(float, float
 void make()
 {
 	single(mpfr_j0, ::j0, ::j0f, 1);
-	single(mpfr_j1, ::j1, ::j1f, 3);
+	single(mj1, ::j1, ::j1f, 3);
 	single(mpfr_y0, ::y0, ::y0f, 5);
 	single(mpfr_y1, ::y1, ::y1f, 7);
 	multiple(mjn, gjn, gjnf, 9);
