@@ -817,6 +817,14 @@ inline big yn(int n, double x)
 		asymptotic(n, x, p, q, nullptr, &y);
 		return {y, 0};
 	}
+	// Below 2^-60, -(n-1)! (2/x)^n / pi: the rest is below 2^-120 of it.
+	if (x < 0x1p-60) {
+		dd l = lgamma_pos(dd{static_cast<double>(n), 0}) + (ln2 - log(dd{x, 0})) * static_cast<double>(n) - logpi;
+		if (l.hi > 1e6)
+			return {{-1, 0}, 1 << 24};
+		big e = exp(l);
+		return {-e.m, e.k};
+	}
 	dd a = y01(0, x), b = y01(1, x);
 	int e = 0;
 	for (int k = 1; k < n && e < 3000; ++k) {

@@ -65,7 +65,7 @@ std::vector<double> orders(int seed, bool fl)
 	std::vector<double> v;
 	for (double x : gen::spread(seed, 18, 0x1p-10, fl ? 1e30 : 1e300, true))
 		v.push_back(std::fabs(x));
-	for (double x : {0.0, 1.0, 2.5, 9.9, 24.5, 25.5, 40.0, 99.0, 150.0, 700.0, 1e5})
+	for (double x : {0.0, 0x1p-1074, 1e-300, 1e-20, 1.0, 2.5, 9.9, 24.5, 25.5, 40.0, 99.0, 150.0, 700.0, 1e5})
 		v.push_back(x);
 	v.push_back(-2.0);
 	v.push_back(INFINITY);
