@@ -772,10 +772,11 @@ inline big jn(int n, double x)
 		}
 		return {b, 0};
 	}
+	// |Jn x| <= (x/2)^n / n!: past the least subnormal, 0 (no long recurrence).
+	dd l = (log(dd{x, 0}) - ln2) * static_cast<double>(n) - lgamma_pos(dd{n + 1.0, 0});
+	if (l.hi < -800)
+		return {{1, 0}, -4000};
 	if (x * x < 4.0 * (n + 1)) {
-		dd l = (log(dd{x, 0}) - ln2) * static_cast<double>(n) - lgamma_pos(dd{n + 1.0, 0});
-		if (l.hi < -1500)
-			return {{1, 0}, -4000};
 		dd q4 = prod(x, x) * 0.25, t = {1, 0}, s = t;
 		for (int k = 1; k < 200; ++k) {
 			t = -(t * q4) / (static_cast<double>(k) * (n + k));
