@@ -667,42 +667,34 @@ template <unsigned n> inline bool near_zero(const zero (&t)[n], int nu, double x
 	return true;
 }
 
-// J0, J1 (nu = 0, 1) of x >= 0 finite.
-inline dd j01(int nu, double x)
+// J_nu or Y_nu (nu = 0, 1) of x finite, x >= 0 for J, x > 0 for Y: by
+// Taylor's series next to a zero, Hankel's expansion above 25, else the
+// power series.
+inline dd bessel01(int nu, bool y, double x)
 {
 	dd p, q, w;
-	if (x < 45 && (nu ? near_zero(j1_zeros, 1, x, w) : near_zero(j0_zeros, 0, x, w)))
+	if (x < 45 && (y ? nu ? near_zero(y1_zeros, 1, x, w) : near_zero(y0_zeros, 0, x, w)
+			 : nu ? near_zero(j1_zeros, 1, x, w) : near_zero(j0_zeros, 0, x, w)))
 		return w;
 	if (x >= 25 && hankel(nu, x, p, q)) {
-		dd j;
-		asymptotic(nu, x, p, q, &j, nullptr);
-		return j;
+		dd r;
+		asymptotic(nu, x, p, q, y ? nullptr : &r, y ? &r : nullptr);
+		return r;
 	}
 	dd s = jseries(nu, x, w);
-	return nu ? s * (x * 0.5) : s;
-}
-
-// Y0, Y1 of x > 0 finite.
-inline dd y01(int nu, double x)
-{
-	dd p, q, w;
-	if (x < 45 && (nu ? near_zero(y1_zeros, 1, x, w) : near_zero(y0_zeros, 0, x, w)))
-		return w;
-	if (x >= 25 && hankel(nu, x, p, q)) {
-		dd y;
-		asymptotic(nu, x, p, q, nullptr, &y);
-		return y;
-	}
-	dd s = jseries(nu, x, w);
+	if (!y)
+		return nu ? s * (x * 0.5) : s;
+	// Y0: (2/pi)((log(x/2) + gamma) J0 - w); Y1: -2/(pi x) + (2/pi)(log(x/2)
+	// + gamma) J1 - (x/(2 pi)) w.
 	dd l = log(dd{x, 0}) - ln2 + euler;
-	dd twoopi_pi = twoopi;
 	if (!nu)
-		return twoopi_pi * (l * s - w);
-	// Y1: -2/(pi x) + (2/pi)(log(x/2) + gamma) J1 - (x/(2 pi)) w.
+		return twoopi * (l * s - w);
 	dd half = {x * 0.5, 0};
-	dd j1 = s * half;
-	return twoopi_pi * (l * j1 - (w * half) * 0.5) - twoopi / x;
+	return twoopi * (l * (s * half) - (w * half) * 0.5) - twoopi / x;
 }
+// J_nu and Y_nu of bessel01.
+inline dd j01(int nu, double x) { return bessel01(nu, false, x); }
+inline dd y01(int nu, double x) { return bessel01(nu, true, x); }
 
 
 // erf x, 0 <= x < 1: (2/sqrt pi) sum (-1)^n x^(2n+1) / (n! (2n+1)).
