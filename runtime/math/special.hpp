@@ -494,19 +494,23 @@ inline dd lgamma(double x, bool &neg)
 }
 
 // The Bessel functions' power series at x < 25, nu = 0 or 1: J_nu, and
-// the sum that Y_nu adds to its log term: for Y0 the sum of H_k times
-// J0's terms, for Y1 of H_k + H_(k+1) times J1's (their (x/2) aside).
-inline dd jseries(int nu, double x, dd &w)
+// where w is given, the sum that Y_nu adds to its log term: for Y0 the sum
+// of H_k times J0's terms, for Y1 of H_k + H_(k+1) times J1's (their (x/2)
+// aside).
+inline dd jseries(int nu, double x, dd *w)
 {
 	dd q = prod(x, x) * 0.25, t = {1, 0}, s = t, h = {0, 0};
-	w = nu ? dd{1, 0} : dd{0, 0};
+	if (w)
+		*w = nu ? dd{1, 0} : dd{0, 0}, h = dd{1, 0};
 	for (int k = 1; k < 200; ++k) {
 		t = -(t * q) / static_cast<double>(k * (k + nu));
-		dd hk = h + dd{1, 0} / static_cast<double>(k);
-		dd weight = nu ? hk + (hk + dd{1, 0} / static_cast<double>(k + 1)) : hk;
-		h = hk;
 		s = s + t;
-		w = w + t * weight;
+		if (w) {
+			// h is H_k, or for Y1 H_(k+1), the next weight's new part.
+			dd next = h + dd{1, 0} / static_cast<double>(k + 1);
+			*w = *w + t * (nu ? h + next : h);
+			h = next;
+		}
 		if (fabs(t.hi) < 0x1p-112 * fabs(s.hi) && k > q.hi)
 			break;
 	}
@@ -681,7 +685,7 @@ inline dd bessel01(int nu, bool y, double x)
 		asymptotic(nu, x, p, q, y ? nullptr : &r, y ? &r : nullptr);
 		return r;
 	}
-	dd s = jseries(nu, x, w);
+	dd s = jseries(nu, x, y ? &w : nullptr);
 	if (!y)
 		return nu ? s * (x * 0.5) : s;
 	// Y0: (2/pi)((log(x/2) + gamma) J0 - w); Y1: -2/(pi x) + (2/pi)(log(x/2)
