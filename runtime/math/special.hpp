@@ -506,7 +506,7 @@ inline dd jseries(int nu, double x, dd *w)
 		t = -(t * q) / static_cast<double>(k * (k + nu));
 		s = s + t;
 		if (w) {
-			// h is H_k, or for Y1 H_(k+1), the next weight's new part.
+			// h is H_k; Y1's weight adds the next, H_(k+1).
 			dd next = h + dd{1, 0} / static_cast<double>(k + 1);
 			*w = *w + t * (nu ? h + next : h);
 			h = next;
@@ -570,7 +570,7 @@ inline void asymptotic(int n, double x, dd p, dd q, dd *j, dd *y)
 		*y = a * (p * s + q * c);
 }
 
-// The zeros below 45 of J0, J1, Y0 and Y1 (in three parts), with the
+// The zeros below 45 of J0, J1, Y0 and Y1 (each as three doubles), with the
 // derivative there.
 struct zero {
 	double z[3];
