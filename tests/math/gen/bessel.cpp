@@ -88,6 +88,7 @@ void multiple(gen::mfn2 f, double (*g)(double, double), float (*gf)(float, float
 
 void make()
 {
+	std::printf("// SPDX-License-Identifier: MIT\n// Made by tests/math/gen: gen bessel\n");
 	single(mpfr_j0, ::j0, ::j0f, 1);
 	single(mj1, ::j1, ::j1f, 3);
 	single(mpfr_y0, ::y0, ::y0f, 5);

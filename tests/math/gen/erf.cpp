@@ -24,6 +24,7 @@ std::vector<double> inputs(bool fl)
 
 void make()
 {
+	std::printf("// SPDX-License-Identifier: MIT\n// Made by tests/math/gen: gen erf\n");
 	std::printf("#if SECTION == 1\n");
 	for (double x : inputs(false))
 		gen::row(mpfr_erf, ::erf, x);

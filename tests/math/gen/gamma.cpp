@@ -50,6 +50,7 @@ std::vector<double> inputs(bool fl, bool log)
 
 void make()
 {
+	std::printf("// SPDX-License-Identifier: MIT\n// Made by tests/math/gen: gen gamma\n");
 	std::printf("#if SECTION == 1\n");
 	for (double x : inputs(false, false))
 		gen::row(mpfr_gamma, ::tgamma, x);
