@@ -16,14 +16,20 @@ struct row2 {
 	judge::want w;
 };
 
+// Each row of a function of one argument, held within 1 ulp even where
+// glibc's own error is more (as next to the Bessel functions' zeros).
 template <class T, unsigned n> void each(const char *fn, T (*f)(T), const row (&rows)[n])
 {
 	for (unsigned i = 0; i < n; i += judge::every) {
+		judge::want w = rows[i].w;
+		w.bound = w.bound > 1 ? 1 : w.bound;
 		judge::err() = 0;
-		judge::result(fn, f(static_cast<T>(rows[i].x)), rows[i].w, rows[i].x);
+		judge::result(fn, f(static_cast<T>(rows[i].x)), w, rows[i].x);
 	}
 }
 
+// Each row of a function of an order and an argument: Jn and Yn, by
+// recurrence next to their zeros, within glibc's own error there.
 template <class T, unsigned n> void each(const char *fn, T (*f)(int, T), const row2 (&rows)[n])
 {
 	for (unsigned i = 0; i < n; i += judge::every) {
