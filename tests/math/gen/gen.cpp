@@ -49,8 +49,10 @@ double ulps(double got, mpfr_srcptr v, int digits, int emin)
 {
 	if (std::isnan(got) || mpfr_nan_p(v))
 		return std::isnan(got) && mpfr_nan_p(v) ? 0 : 1e9;
-	if (std::isinf(got) || mpfr_inf_p(v))
-		return std::isinf(got) && mpfr_inf_p(v) && std::signbit(got) == (mpfr_sgn(v) < 0) ? 0 : 1e9;
+	// Infinite, or past the type's range (MPFR's exponents reach further).
+	double vd = digits == 24 ? mpfr_get_flt(v, MPFR_RNDN) : mpfr_get_d(v, MPFR_RNDN);
+	if (std::isinf(got) || std::isinf(vd))
+		return got == vd ? 0 : 1e9;
 	mpfr_t d;
 	mpfr_init2(d, prec);
 	mpfr_sub_d(d, v, got, MPFR_RNDN);
@@ -70,7 +72,7 @@ void emit(const char *args, mpfr_srcptr v, double hi, double got, int err, int f
 	mpfr_t r;
 	mpfr_init2(r, prec);
 	mpfr_sub_d(r, v, hi, MPFR_RNDN);
-	double lo = mpfr_nan_p(v) || mpfr_inf_p(v) ? 0 : mpfr_get_d(r, MPFR_RNDN);
+	double lo = mpfr_nan_p(v) || std::isinf(hi) ? 0 : mpfr_get_d(r, MPFR_RNDN);
 	mpfr_clear(r);
 	double bound = 0;
 	if (!exact) {
