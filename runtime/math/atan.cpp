@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "trig.hpp"
+
+extern "C" double atan(double x) { return __console::math::trig::atan(x); }
