@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "hyper.hpp"
+
+extern "C" double atanh(double x) { return __console::math::trig::atanh(x); }

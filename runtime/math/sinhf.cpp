@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "hyper.hpp"
+
+extern "C" float sinhf(float x) { return __console::math::trig::sinh(x); }
