@@ -5,7 +5,8 @@
 // under 2^-137), in 32-bit limbs, so that no ABI needs 128-bit integers.
 #include "trig.hpp"
 
-namespace __console::math::trig {
+using namespace __console::math;
+using namespace __console::math::trig;
 
 namespace {
 
@@ -24,7 +25,7 @@ u64 window(const u32 *r, int pos)
 
 }
 
-int reduce_big(double x, double &hi, double &lo)
+extern "C" int __console_rem_pio2(double x, double *hi, double *lo)
 {
 	u64 b = bits(x);
 	int e = static_cast<int>(b >> 52 & 0x7ff) - 1023;
@@ -64,7 +65,7 @@ int reduce_big(double x, double &hi, double &lo)
 		z += 64;
 	}
 	if (f2 == 0) {
-		hi = lo = 0;
+		*hi = *lo = 0;
 		return n & 3;
 	}
 	int s = __builtin_clzll(f2);
@@ -82,9 +83,7 @@ int reduce_big(double x, double &hi, double &lo)
 	v = fast_sum(v.hi, v.lo + (fh * pio2_lo + fl * pio2_hi));
 	if (negative != (x < 0))
 		v.hi = -v.hi, v.lo = -v.lo;
-	hi = v.hi;
-	lo = v.lo;
+	*hi = v.hi;
+	*lo = v.lo;
 	return (x < 0 ? -n : n) & 3;
-}
-
 }

@@ -7,6 +7,9 @@
 #include "math.hpp"
 #include "trigtab.hpp"
 
+// Payne-Hanek: x less n pi/2 as hi + lo, for any finite |x| >= pi/4; n mod 4.
+extern "C" int __console_rem_pio2(double x, double *hi, double *lo);
+
 namespace __console::math::trig {
 
 struct dd {
@@ -90,8 +93,6 @@ inline double cos_k(double y, double ylo)
 	return w + (((1 - w) - hz) + (r - y * ylo));
 }
 
-// Payne-Hanek: x less n pi/2 as hi + lo, for any finite |x| >= pi/4; n mod 4.
-int reduce_big(double x, double &hi, double &lo);
 
 // x less n pi/2 as hi + lo, |hi| <= pi/4 and n mod 4 returned, for finite
 // |x| >= pi/4. Below 2^20, Cody-Waite with pi/2 in three parts (n times the
@@ -110,7 +111,7 @@ inline int reduce(double x, double &hi, double &lo)
 		if ((bits(hi) & ~(u64(1) << 63)) > 0x3eb0000000000000)
 			return static_cast<int>(n) & 3;
 	}
-	return reduce_big(x, hi, lo);
+	return __console_rem_pio2(x, &hi, &lo);
 }
 
 // sin(y + ylo) and cos(y + ylo) as double-doubles, for tan: the tails
