@@ -18,7 +18,7 @@ inline dd exp_k(double x, int &k)
 	double z = r.hi;
 	double q = z * z * (0.5 + z * (1.0 / 6 + z * (1.0 / 24 + z * (1.0 / 120 + z * (1.0 / 720)))));
 	double plo = r.lo + q;
-	const double *t = exp2_table[i & 127];
+	const double *t = __console_exp2_table[i & 127];
 	k = i >> 7;
 	dd p = two_prod(t[0], z);
 	dd s = fast_sum(t[0], p.hi);
@@ -45,7 +45,7 @@ inline dd log_k(dd y)
 	double u = t.hi;
 	double poly = u * u * (-0.5 + u * (1.0 / 3 + u * (-0.25 + u * (0.2 + u * (-1.0 / 6 +
 		u * (1.0 / 7 + u * (-0.125)))))));
-	const double *l = log_table[static_cast<int>(j) + 37];
+	const double *l = __console_log_table[static_cast<int>(j) + 37];
 	double de = e;
 	dd a = two_sum(de * ln2_1, l[0]);
 	dd s = two_sum(a.hi, u);

@@ -32,7 +32,7 @@ extern "C" int __console_rem_pio2(double x, double *hi, double *lo)
 	u64 m = (b & 0xfffffffffffff) | u64(1) << 52;
 	// The words from k0 on: those before it times x are multiples of 8.
 	int k0 = ((e - 55) >> 5) + 2;
-	const unsigned *w = two_over_pi + k0;
+	const unsigned *w = __console_two_over_pi + k0;
 	u64 ml = m & 0xffffffff, mh = m >> 32, c = 0;
 	u32 r[7];
 	for (int i = 0; i < 7; ++i) {

@@ -156,8 +156,8 @@ inline dd atan_k(dd u)
 	dd t = div(num, den);
 	double z = t.hi * t.hi;
 	double tail = t.hi * z * (-1.0 / 3 + z * (1.0 / 5 + z * (-1.0 / 7 + z * (1.0 / 9 + z * (-1.0 / 11)))));
-	dd s = two_sum(atan_table[j][0], t.hi);
-	return fast_sum(s.hi, s.lo + atan_table[j][1] + t.lo + tail);
+	dd s = two_sum(__console_atan_table[j][0], t.hi);
+	return fast_sum(s.hi, s.lo + __console_atan_table[j][1] + t.lo + tail);
 }
 
 inline dd sub_from(double hi, double lo, dd a)

@@ -4,7 +4,7 @@
 
 namespace __console::math::trig {
 
-inline constexpr unsigned two_over_pi[] = {
+extern "C" inline constexpr unsigned __console_two_over_pi[] = {
 	0, 0, 0xa2f9836e, 0x4e441529, 0xfc2757d1, 0xf534ddc0,
 	0xdb629599, 0x3c439041, 0xfe5163ab, 0xdebbc561, 0xb7246e3a, 0x424dd2e0,
 	0x06492eea, 0x09d1921c, 0xfe1deb1c, 0xb129a73e, 0xe88235f5, 0x2ebb4484,
@@ -26,7 +26,7 @@ constexpr double ln2_128_1 = 0x1.62e42fef8p-8;
 constexpr double ln2_128_2 = 0x1.1cf79abc9e3b4p-43;
 constexpr double inv_ln2_128 = 0x1.71547652b82fep+7;
 // atan(j/16)
-inline constexpr double atan_table[][2] = {
+extern "C" inline constexpr double __console_atan_table[][2] = {
 	{0x0p+0, 0x0p+0},
 	{0x1.ff55bb72cfdeap-5, -0x1.c934d86d23f1dp-60},
 	{0x1.fd5ba9aac2f6ep-4, -0x1.cd37686760c17p-59},
@@ -46,7 +46,7 @@ inline constexpr double atan_table[][2] = {
 	{0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55},
 };
 // 2^(j/128)
-inline constexpr double exp2_table[][2] = {
+extern "C" inline constexpr double __console_exp2_table[][2] = {
 	{0x1p+0, 0x0p+0},
 	{0x1.0163da9fb3335p+0, 0x1.b61299ab8cdb7p-54},
 	{0x1.02c9a3e778061p+0, -0x1.19083535b085dp-56},
@@ -177,7 +177,7 @@ inline constexpr double exp2_table[][2] = {
 	{0x1.fd3c22b8f71f1p+0, 0x1.2eb74966579e7p-57},
 };
 // log(1 + j/128), from j = -37
-inline constexpr double log_table[][2] = {
+extern "C" inline constexpr double __console_log_table[][2] = {
 	{-0x1.5d5bddf595f3p-2, 0x1.6541148cbb8a2p-56},
 	{-0x1.522ae0738a3d8p-2, 0x1.8f7e9b38a6979p-57},
 	{-0x1.4718dc271c41bp-2, -0x1.8fb4c14c56eefp-60},

@@ -45,7 +45,7 @@ void table(const char *name, int from, int to, double scale, double offset, int 
 {
 	mpfr_t a, v;
 	mpfr_inits2(prec, a, v, (mpfr_ptr)nullptr);
-	std::printf("inline constexpr double %s[][2] = {\n", name);
+	std::printf("extern \"C\" inline constexpr double __console_%s[][2] = {\n", name);
 	for (int j = from; j <= to; ++j) {
 		mpfr_set_d(a, j * scale + offset, MPFR_RNDN);
 		fn(v, a, MPFR_RNDN);
@@ -70,7 +70,7 @@ void make()
 
 	// 2/pi's bits, 32 a word, after two words of zeros.
 	mpfr_ui_div(t, 2, pi, MPFR_RNDN);
-	std::printf("inline constexpr unsigned two_over_pi[] = {\n\t0, 0,");
+	std::printf("extern \"C\" inline constexpr unsigned __console_two_over_pi[] = {\n\t0, 0,");
 	for (int i = 0; i < 37; ++i) {
 		mpfr_mul_2ui(t, t, 32, MPFR_RNDN);
 		unsigned long w = mpfr_get_ui(t, MPFR_RNDZ);
