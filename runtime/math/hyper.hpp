@@ -68,11 +68,11 @@ inline double exp_pair(double x, double sign)
 	return add(a, b).hi;
 }
 
-// sinh(x) for |x| < 1: Taylor to x^19, the tail summed after x.
-inline double sinh_small(double x)
+// sinh(x) - x for |x| < 1: Taylor to x^19.
+inline double sinh_tail(double x)
 {
 	double z = x * x;
-	return x + x * z * (1.0 / 6 + z * (1.0 / 120 + z * (1.0 / 5040 + z * (1.0 / 362880 +
+	return x * z * (1.0 / 6 + z * (1.0 / 120 + z * (1.0 / 5040 + z * (1.0 / 362880 +
 		z * (1.0 / 39916800 + z * (1.0 / 6227020800 + z * (1.0 / 1307674368000 +
 		z * (1.0 / 355687428096000 + z * (1.0 / 121645100408832000)))))))));
 }
@@ -84,7 +84,7 @@ template <class T> inline T sinh(T x)
 		return x != x || a == __builtin_inf() ? x + x : overflow<T>(d < 0);
 	if (a < (sizeof(T) == 4 ? 0x1p-12 : 0x1p-26))
 		return tiny(x);
-	double r = a < 1 ? sinh_small(a) : exp_pair(a, -1);
+	double r = a < 1 ? a + sinh_tail(a) : exp_pair(a, -1);
 	if (r > (sizeof(T) == 4 ? 0x1.fffffefffffffp127 : 0x1.fffffffffffffp1023))
 		return overflow<T>(d < 0);
 	return static_cast<T>(d < 0 ? -r : r);
@@ -114,7 +114,7 @@ template <class T> inline T tanh(T x)
 		return tiny(x);
 	if (a < 0.5) {
 		double z = a * a;
-		double s = sinh_small(a) - a;
+		double s = sinh_tail(a);
 		double c = z * (0.5 + z * (1.0 / 24 + z * (1.0 / 720 + z * (1.0 / 40320 + z * (1.0 / 3628800 +
 			z * (1.0 / 479001600 + z * (1.0 / 87178291200 + z * (1.0 / 20922789888000))))))));
 		r = a + (s - a * c) / (1 + c);

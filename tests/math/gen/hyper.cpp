@@ -28,6 +28,7 @@ list common(unsigned seed, double lo, double hi)
 list growth()
 {
 	list v = common(30, 0x1p-30, 0x1p10);
+	add(v, gen::spread(35, 60, 0x1p-2, 2, true));
 	for (double x : {0x1.633ce8fb9f87dp+9, 0x1.633ce8fb9f87ep+9, 0x1.62e42fefa39efp+9, 710.0, 711.0, 89.41598, 89.41599, 89.0,
 			88.72283, 88.72284, 0.5, 0x1.fffffffffffffp-2, 1.0, 0x1.fffffffffffffp-1, 22.0, 21.9, 19.1, 36.8, 0x1p-26, 0x1p-28})
 		add(v, {x, -x});

@@ -37,9 +37,17 @@ list near_zeros(bool single)
 	return v;
 }
 
-list angles(bool single)
+// The edges, of float too.
+list edges()
 {
 	list v = gen::edges();
+	add(v, {0x1p-149, -0x1p-149, 0x1p-126, 0x1.fffffep127, -0x1.fffffep127});
+	return v;
+}
+
+list angles(bool single)
+{
+	list v = edges();
 	add(v, gen::spread(11, 24, 0x1p-40, 0x1p-10, true));
 	add(v, gen::spread(12, 300, 0x1p-10, 0x1p4, true));
 	add(v, gen::spread(13, 120, 0x1p4, 0x1p21, true));
@@ -50,7 +58,7 @@ list angles(bool single)
 
 list ratios()
 {
-	list v = gen::edges();
+	list v = edges();
 	add(v, gen::spread(15, 24, 0x1p-40, 0x1p-10, true));
 	add(v, gen::spread(16, 250, 0x1p-10, 1, true));
 	for (double d : {0x1p-53, 0x1p-40, 0x1p-20, 0x1p-8, 0x1p-3})
@@ -61,7 +69,7 @@ list ratios()
 
 list slopes()
 {
-	list v = gen::edges();
+	list v = edges();
 	add(v, gen::spread(17, 24, 0x1p-40, 0x1p-10, true));
 	add(v, gen::spread(18, 300, 0x1p-10, 0x1p10, true));
 	add(v, gen::spread(19, 60, 0x1p10, 0x1p70, true));
