@@ -219,13 +219,26 @@ template <class T> inline int reduced(T x, double &hi, double &lo)
 	return reduce(d, hi, lo);
 }
 
-template <class T> inline T sin(T x)
+// sin, cos and tan at their edges, true for them with the result in r:
+// NaN, an infinity's domain error, and below small (a double's bits) x
+// itself where odd, 1 where not.
+template <class T> inline bool edge(T x, u64 small, bool odd, T &r)
 {
 	u64 a = bits(static_cast<double>(x)) & abs_mask;
-	if (a < (sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e50000000000000))
-		return tiny(x);
-	if (a >= 0x7ff0000000000000)
-		return x != x ? x + x : domain<T>();
+	if (a < small)
+		r = odd ? tiny(x) : 1;
+	else if (a >= 0x7ff0000000000000)
+		r = x != x ? x + x : domain<T>();
+	else
+		return false;
+	return true;
+}
+
+template <class T> inline T sin(T x)
+{
+	T r;
+	if (edge(x, sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e50000000000000, true, r))
+		return r;
 	double hi, lo;
 	int n = reduced(x, hi, lo);
 	return static_cast<T>(sin_n(n, hi, lo));
@@ -233,11 +246,9 @@ template <class T> inline T sin(T x)
 
 template <class T> inline T cos(T x)
 {
-	u64 a = bits(static_cast<double>(x)) & abs_mask;
-	if (a < (sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e40000000000000))
-		return 1;
-	if (a >= 0x7ff0000000000000)
-		return x != x ? x + x : domain<T>();
+	T r;
+	if (edge(x, sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e40000000000000, false, r))
+		return r;
 	double hi, lo;
 	int n = reduced(x, hi, lo);
 	return static_cast<T>(sin_n(n + 1, hi, lo));
@@ -245,14 +256,8 @@ template <class T> inline T cos(T x)
 
 template <class T> inline void sincos(T x, T *s, T *c)
 {
-	u64 a = bits(static_cast<double>(x)) & abs_mask;
-	if (a < (sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e40000000000000)) {
-		*s = tiny(x);
-		*c = 1;
-		return;
-	}
-	if (a >= 0x7ff0000000000000) {
-		*s = *c = x != x ? x + x : domain<T>();
+	if (edge(x, sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e40000000000000, true, *s)) {
+		edge(x, sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e40000000000000, false, *c);
 		return;
 	}
 	double hi, lo;
@@ -263,11 +268,9 @@ template <class T> inline void sincos(T x, T *s, T *c)
 
 template <class T> inline T tan(T x)
 {
-	u64 a = bits(static_cast<double>(x)) & abs_mask;
-	if (a < (sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e40000000000000))
-		return tiny(x);
-	if (a >= 0x7ff0000000000000)
-		return x != x ? x + x : domain<T>();
+	T r;
+	if (edge(x, sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e40000000000000, true, r))
+		return r;
 	double hi, lo;
 	int n = reduced(x, hi, lo);
 	return static_cast<T>(tan_k(hi, lo, n & 1));
