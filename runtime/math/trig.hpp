@@ -12,19 +12,23 @@ extern "C" int __console_rem_pio2(double x, double *hi, double *lo);
 
 namespace __console::math::trig {
 
+// sin's and cos's path, inlined whole at -Os too: its calls cost more
+// than the work.
+#define TRIG_HOT [[gnu::always_inline]] inline
+
 struct dd {
 	double hi, lo;
 };
 
 // a + b exactly (Knuth).
-inline dd two_sum(double a, double b)
+TRIG_HOT dd two_sum(double a, double b)
 {
 	double s = a + b, bb = s - a;
 	return {s, (a - (s - bb)) + (b - bb)};
 }
 
 // a + b exactly, for |a| >= |b| (Dekker).
-inline dd fast_sum(double a, double b)
+TRIG_HOT dd fast_sum(double a, double b)
 {
 	double s = a + b;
 	return {s, b - (s - a)};
@@ -76,7 +80,7 @@ inline double scale(double x, int k) { return x * dbl(static_cast<u64>(k + 1023)
 
 // sin(y + ylo) for |y| <= pi/4, |ylo| <= ulp(y): Taylor to y^17 (error
 // under 2^-62 of the result), the tail summed after y.
-inline double sin_k(double y, double ylo)
+TRIG_HOT double sin_k(double y, double ylo)
 {
 	double z = y * y, v = z * y;
 	double r = 1.0 / 120 + z * (-1.0 / 5040 + z * (1.0 / 362880 + z * (-1.0 / 39916800 +
@@ -85,7 +89,7 @@ inline double sin_k(double y, double ylo)
 }
 
 // cos(y + ylo), as sin_k: Taylor to y^16, with 1 - y^2/2's rounding carried.
-inline double cos_k(double y, double ylo)
+TRIG_HOT double cos_k(double y, double ylo)
 {
 	double z = y * y, hz = 0.5 * z, w = 1 - hz;
 	double r = z * z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320 + z * (-1.0 / 3628800 +
@@ -94,24 +98,29 @@ inline double cos_k(double y, double ylo)
 }
 
 
-// x less n pi/2 as hi + lo, |hi| <= pi/4 and n mod 4 returned, for finite
-// |x| >= pi/4. Below 2^20, Cody-Waite with pi/2 in three parts (n times the
-// first two exact; error about 2^-100), unless the result is too near zero
-// for that to hold 2^-80 of it.
-inline int reduce(double x, double &hi, double &lo)
+// x less n pi/2 as hi + lo with |hi| <= pi/4, and n mod 4.
+struct reduction {
+	double hi, lo;
+	int n;
+};
+
+// x's reduction, for finite |x| >= pi/4. Below 2^20, Cody-Waite with pi/2
+// in three parts (n times the first two exact; error about 2^-100), unless
+// the result is under 2^-12: the second part's sum is exact for one above.
+TRIG_HOT reduction reduce(double x)
 {
 	if ((bits(x) & ~(u64(1) << 63)) < 0x4130000000000000) {
 		double n = x * invpio2 + 0x1.8p52;
 		n -= 0x1.8p52;
 		double a = x - n * pio2_1;
-		dd r = two_sum(a, -(n * pio2_2));
-		double c = r.lo - n * pio2_3;
-		hi = r.hi + c;
-		lo = (r.hi - hi) + c;
-		if ((bits(hi) & ~(u64(1) << 63)) > 0x3eb0000000000000)
-			return static_cast<int>(n) & 3;
+		dd r = fast_sum(a, -(n * pio2_2));
+		double c = r.lo - n * pio2_3, hi = r.hi + c;
+		if ((bits(hi) & ~(u64(1) << 63)) > 0x3f30000000000000)
+			return {hi, (r.hi - hi) + c, static_cast<int>(n) & 3};
 	}
-	return __console_rem_pio2(x, &hi, &lo);
+	double hi, lo;
+	int n = __console_rem_pio2(x, &hi, &lo);
+	return {hi, lo, n};
 }
 
 // sin(y + ylo) and cos(y + ylo) as double-doubles, for tan: the tails
@@ -194,7 +203,7 @@ inline dd cosine_of(double x)
 constexpr u64 abs_mask = ~(u64(1) << 63);
 
 // A tiny x's own value, with the underflow that glibc raises for it.
-template <class T> inline T tiny(T x)
+template <class T> TRIG_HOT T tiny(T x)
 {
 	if (x != 0 && (x < 0 ? -x : x) < (sizeof(T) == 4 ? 0x1p-126f : 0x1p-1022))
 		force(x * x);
@@ -202,27 +211,25 @@ template <class T> inline T tiny(T x)
 }
 
 // sin(x) in the quadrant n of x's reduction hi + lo.
-inline double sin_n(int n, double hi, double lo)
+TRIG_HOT double sin_n(int n, double hi, double lo)
 {
 	double v = n & 1 ? cos_k(hi, lo) : sin_k(hi, lo);
 	return n & 2 ? -v : v;
 }
 
 // What of sin, cos and tan is left after the edges: reduction and kernel.
-template <class T> inline int reduced(T x, double &hi, double &lo)
+template <class T> TRIG_HOT reduction reduced(T x)
 {
 	double d = x;
-	if ((bits(d) & abs_mask) <= 0x3fe921fb54442d18) {
-		hi = d, lo = 0;
-		return 0;
-	}
-	return reduce(d, hi, lo);
+	if ((bits(d) & abs_mask) <= 0x3fe921fb54442d18)
+		return {d, 0, 0};
+	return reduce(d);
 }
 
 // sin, cos and tan at their edges, true for them with the result in r:
 // NaN, an infinity's domain error, and below small (a double's bits) x
 // itself where odd, 1 where not.
-template <class T> inline bool edge(T x, u64 small, bool odd, T &r)
+template <class T> TRIG_HOT bool edge(T x, u64 small, bool odd, T &r)
 {
 	u64 a = bits(static_cast<double>(x)) & abs_mask;
 	if (a < small)
@@ -239,9 +246,8 @@ template <class T> inline T sin(T x)
 	T r;
 	if (edge(x, sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e50000000000000, true, r))
 		return r;
-	double hi, lo;
-	int n = reduced(x, hi, lo);
-	return static_cast<T>(sin_n(n, hi, lo));
+	reduction v = reduced(x);
+	return static_cast<T>(sin_n(v.n, v.hi, v.lo));
 }
 
 template <class T> inline T cos(T x)
@@ -249,9 +255,8 @@ template <class T> inline T cos(T x)
 	T r;
 	if (edge(x, sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e40000000000000, false, r))
 		return r;
-	double hi, lo;
-	int n = reduced(x, hi, lo);
-	return static_cast<T>(sin_n(n + 1, hi, lo));
+	reduction v = reduced(x);
+	return static_cast<T>(sin_n(v.n + 1, v.hi, v.lo));
 }
 
 template <class T> inline void sincos(T x, T *s, T *c)
@@ -260,10 +265,9 @@ template <class T> inline void sincos(T x, T *s, T *c)
 		edge(x, sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e40000000000000, false, *c);
 		return;
 	}
-	double hi, lo;
-	int n = reduced(x, hi, lo);
-	*s = static_cast<T>(sin_n(n, hi, lo));
-	*c = static_cast<T>(sin_n(n + 1, hi, lo));
+	reduction v = reduced(x);
+	*s = static_cast<T>(sin_n(v.n, v.hi, v.lo));
+	*c = static_cast<T>(sin_n(v.n + 1, v.hi, v.lo));
 }
 
 template <class T> inline T tan(T x)
@@ -271,9 +275,8 @@ template <class T> inline T tan(T x)
 	T r;
 	if (edge(x, sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e40000000000000, true, r))
 		return r;
-	double hi, lo;
-	int n = reduced(x, hi, lo);
-	return static_cast<T>(tan_k(hi, lo, n & 1));
+	reduction v = reduced(x);
+	return static_cast<T>(tan_k(v.hi, v.lo, v.n & 1));
 }
 
 template <class T> inline T asin(T x)
@@ -348,3 +351,5 @@ template <class T> inline T atan2(T y, T x)
 }
 
 }
+
+#undef TRIG_HOT
