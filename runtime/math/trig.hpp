@@ -78,25 +78,39 @@ inline dd sqrt(dd a)
 
 inline double scale(double x, int k) { return x * dbl(static_cast<u64>(k + 1023) << 52); }
 
-// sin(y + ylo) for |y| <= pi/4, |ylo| <= ulp(y): Taylor to y^17 (error
-// under 2^-62 of the result), the tail summed after y.
-TRIG_HOT double sin_k(double y, double ylo)
+// sin(y + ylo) - y for |y| <= pi/4, |ylo| <= ulp(y): y^3 P(y^2), P
+// minimax of degree 5 (tests/math/gen/trigpoly.py; error 2^-58 of sin y),
+// and ylo cos y to first order; ylo taken where withlo.
+template <bool withlo = true> TRIG_HOT double sin_tail(double y, double ylo)
 {
-	double z = y * y, v = z * y;
-	double r = 1.0 / 120 + z * (-1.0 / 5040 + z * (1.0 / 362880 + z * (-1.0 / 39916800 +
-		z * (1.0 / 6227020800 + z * (-1.0 / 1307674368000 + z * (1.0 / 355687428096000))))));
-	return y + (v * (-1.0 / 6 + z * r) + ylo * (1 - 0.5 * z));
+	double z = y * y, w = z * z, v = z * y;
+	double r = 0x1.111111110f881p-7 + z * (-0x1.a01a019c126bfp-13 + z * 0x1.71de3578752d0p-19) +
+		z * w * (-0x1.ae5e66d585d95p-26 + z * 0x1.5d932f7839ebep-33);
+	double t = v * (-0x1.5555555555549p-3 + z * r);
+	return withlo ? t + ylo * (1 - 0.5 * z) : t;
 }
 
-// cos(y + ylo), as sin_k: Taylor to y^16, with 1 - y^2/2's rounding carried.
-TRIG_HOT double cos_k(double y, double ylo)
+// cos y - 1 + y^2/2 = y^4 Q(y^2) for |y| <= pi/4, z = y^2: Q minimax of
+// degree 5 (trigpoly.py; error 2^-64).
+TRIG_HOT double cos_tail(double z)
+{
+	double w = z * z;
+	return w * (0x1.555555555554cp-5 + z * (-0x1.6c16c16c15184p-10 + z * 0x1.a01a019cb26fbp-16) +
+		w * z * (-0x1.27e4f80a76eadp-22 + z * (0x1.1ee9ec4819edap-29 + z * -0x1.8faecf6703f53p-37)));
+}
+
+// sin(y + ylo), the tail summed after y.
+template <bool withlo = true> TRIG_HOT double sin_k(double y, double ylo)
+{
+	return y + sin_tail<withlo>(y, ylo);
+}
+
+// cos(y + ylo), with 1 - y^2/2's rounding carried.
+template <bool withlo = true> TRIG_HOT double cos_k(double y, double ylo)
 {
 	double z = y * y, hz = 0.5 * z, w = 1 - hz;
-	double r = z * z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320 + z * (-1.0 / 3628800 +
-		z * (1.0 / 479001600 + z * (-1.0 / 87178291200 + z * (1.0 / 20922789888000)))))));
-	return w + (((1 - w) - hz) + (r - y * ylo));
+	return w + (((1 - w) - hz) + (withlo ? cos_tail(z) - y * ylo : cos_tail(z)));
 }
-
 
 // x less n pi/2 as hi + lo with |hi| <= pi/4, and n mod 4.
 struct reduction {
@@ -124,23 +138,14 @@ TRIG_HOT reduction reduce(double x)
 }
 
 // sin(y + ylo) and cos(y + ylo) as double-doubles, for tan: the tails
-// summed apart from the leading terms.
-inline dd sin_dd(double y, double ylo)
-{
-	double z = y * y, v = z * y;
-	double r = 1.0 / 120 + z * (-1.0 / 5040 + z * (1.0 / 362880 + z * (-1.0 / 39916800 +
-		z * (1.0 / 6227020800 + z * (-1.0 / 1307674368000 + z * (1.0 / 355687428096000))))));
-	return fast_sum(y, v * (-1.0 / 6 + z * r) + ylo * (1 - 0.5 * z));
-}
+// summed apart from the leading terms, y^2 exact in cos.
+inline dd sin_dd(double y, double ylo) { return fast_sum(y, sin_tail(y, ylo)); }
 
 inline dd cos_dd(double y, double ylo)
 {
 	dd z = two_prod(y, y);
 	double hz = 0.5 * z.hi, w = 1 - hz;
-	double r = z.hi * z.hi * (1.0 / 24 + z.hi * (-1.0 / 720 + z.hi * (1.0 / 40320 +
-		z.hi * (-1.0 / 3628800 + z.hi * (1.0 / 479001600 + z.hi * (-1.0 / 87178291200 +
-		z.hi * (1.0 / 20922789888000)))))));
-	return fast_sum(w, ((1 - w) - hz) - 0.5 * z.lo + (r - y * ylo));
+	return fast_sum(w, ((1 - w) - hz) - 0.5 * z.lo + (cos_tail(z.hi) - y * ylo));
 }
 
 // tan(y + ylo), or -1/tan where odd: sine over cosine in double-double.
@@ -202,8 +207,9 @@ inline dd cosine_of(double x)
 
 constexpr u64 abs_mask = ~(u64(1) << 63);
 
-// A tiny x's own value, with the underflow that glibc raises for it.
-template <class T> TRIG_HOT T tiny(T x)
+// A tiny x's own value, with the underflow that glibc raises for it: out
+// of the way, so that the callers need no stack frame.
+template <class T> [[gnu::noinline, gnu::cold]] T tiny(T x)
 {
 	if (x != 0 && (x < 0 ? -x : x) < (sizeof(T) == 4 ? 0x1p-126f : 0x1p-1022))
 		force(x * x);
@@ -217,65 +223,66 @@ TRIG_HOT double sin_n(int n, double hi, double lo)
 	return n & 2 ? -v : v;
 }
 
-// What of sin, cos and tan is left after the edges: reduction and kernel.
-template <class T> TRIG_HOT reduction reduced(T x)
-{
-	double d = x;
-	if ((bits(d) & abs_mask) <= 0x3fe921fb54442d18)
-		return {d, 0, 0};
-	return reduce(d);
-}
+// sin, cos and tan of NaN (itself) or an infinity (a domain error).
+template <class T> inline T beyond(T x) { return x != x ? x + x : domain<T>(); }
 
-// sin, cos and tan at their edges, true for them with the result in r:
-// NaN, an infinity's domain error, and below small (a double's bits) x
-// itself where odd, 1 where not.
-template <class T> TRIG_HOT bool edge(T x, u64 small, bool odd, T &r)
+constexpr u64 pio4_bits = 0x3fe921fb54442d18, inf_bits = 0x7ff0000000000000;
+
+// Below pi/4, no reduction; below 2^-26 (2^-12 for float), x itself; below
+// 2^-27, a cosine of 1.
+template <class T> TRIG_HOT T sin(T x)
 {
 	u64 a = bits(static_cast<double>(x)) & abs_mask;
-	if (a < small)
-		r = odd ? tiny(x) : 1;
-	else if (a >= 0x7ff0000000000000)
-		r = x != x ? x + x : domain<T>();
-	else
-		return false;
-	return true;
-}
-
-template <class T> inline T sin(T x)
-{
-	T r;
-	if (edge(x, sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e50000000000000, true, r))
-		return r;
-	reduction v = reduced(x);
+	if (a <= pio4_bits)
+		return a < (sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e50000000000000) ? tiny(x) :
+			static_cast<T>(sin_k<false>(x, 0));
+	if (a >= inf_bits)
+		return beyond(x);
+	reduction v = reduce(x);
 	return static_cast<T>(sin_n(v.n, v.hi, v.lo));
 }
 
-template <class T> inline T cos(T x)
+template <class T> TRIG_HOT T cos(T x)
 {
-	T r;
-	if (edge(x, sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e40000000000000, false, r))
-		return r;
-	reduction v = reduced(x);
+	u64 a = bits(static_cast<double>(x)) & abs_mask;
+	if (a <= pio4_bits)
+		return a < (sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e40000000000000) ? 1 :
+			static_cast<T>(cos_k<false>(x, 0));
+	if (a >= inf_bits)
+		return beyond(x);
+	reduction v = reduce(x);
 	return static_cast<T>(sin_n(v.n + 1, v.hi, v.lo));
 }
 
 template <class T> inline void sincos(T x, T *s, T *c)
 {
-	if (edge(x, sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e40000000000000, true, *s)) {
-		edge(x, sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e40000000000000, false, *c);
+	u64 a = bits(static_cast<double>(x)) & abs_mask;
+	reduction v = {static_cast<double>(x), 0, 0};
+	if (a < (sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e40000000000000)) {
+		*s = tiny(x);
+		*c = 1;
 		return;
 	}
-	reduction v = reduced(x);
+	if (a >= inf_bits) {
+		*s = *c = beyond(x);
+		return;
+	}
+	if (a > pio4_bits)
+		v = reduce(x);
 	*s = static_cast<T>(sin_n(v.n, v.hi, v.lo));
 	*c = static_cast<T>(sin_n(v.n + 1, v.hi, v.lo));
 }
 
 template <class T> inline T tan(T x)
 {
-	T r;
-	if (edge(x, sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e40000000000000, true, r))
-		return r;
-	reduction v = reduced(x);
+	u64 a = bits(static_cast<double>(x)) & abs_mask;
+	reduction v = {static_cast<double>(x), 0, 0};
+	if (a < (sizeof(T) == 4 ? 0x3f30000000000000 : 0x3e40000000000000))
+		return tiny(x);
+	if (a >= inf_bits)
+		return beyond(x);
+	if (a > pio4_bits)
+		v = reduce(x);
 	return static_cast<T>(tan_k(v.hi, v.lo, v.n & 1));
 }
 
