@@ -74,10 +74,11 @@ extern "C" int __console_rem_pio2(double x, double *hi, double *lo)
 		f1 = f1 << s | f0 >> (64 - s);
 	}
 	z += s;
-	// f as 2^-z (fh + fl) with fh its first 53 bits, times pi/2.
-	double fh = static_cast<double>(f2 >> 11) * 0x1p-53;
-	double fl = static_cast<double>(f2 & 0x7ff) * 0x1p-64 + static_cast<double>(f1 >> 11) * 0x1p-117;
-	fh = scale(fh, -z);
+	// f as 2^-z (fh + fl) with fh its first 53 bits, times pi/2; by 32-bit
+	// conversions, which no ABI needs a helper for.
+	double fh = dbl(static_cast<u64>(1022 - z) << 52 | (f2 >> 11 & 0xfffffffffffff));
+	double fl = (static_cast<u32>(f2 & 0x7ff) * 0x1p32 + static_cast<u32>(f1 >> 32)) * 0x1p-96 +
+		static_cast<u32>(f1) * 0x1p-128;
 	fl = scale(fl, -z);
 	dd v = two_prod(fh, pio2_hi);
 	v = fast_sum(v.hi, v.lo + (fh * pio2_lo + fl * pio2_hi));
