@@ -174,6 +174,7 @@ inline dd atan_k(dd u)
 	return fast_sum(s.hi, s.lo + __console_atan_table[j][1] + t.lo + tail);
 }
 
+// hi + lo less a, for a no larger than hi.
 inline dd sub_from(double hi, double lo, dd a)
 {
 	dd s = two_sum(hi, -a.hi);
