@@ -11,10 +11,9 @@ namespace __console::math::trig {
 // from the table, e^r - 1 by Taylor to r^6 (error under 2^-70).
 inline dd exp_k(double x, int &k)
 {
-	double n = x * inv_ln2_128 + 0x1.8p52;
-	n -= 0x1.8p52;
+	double n = rd(x * inv_ln2_128 + 0x1.8p52) - 0x1.8p52;
 	int i = static_cast<int>(n);
-	dd r = two_sum(x - n * ln2_128_1, -(n * ln2_128_2));
+	dd r = two_sum(rd(x - n * ln2_128_1), rd(-(n * ln2_128_2)));
 	double z = r.hi;
 	double q = z * z * (0.5 + z * (1.0 / 6 + z * (1.0 / 24 + z * (1.0 / 120 + z * (1.0 / 720)))));
 	double plo = r.lo + q;
@@ -38,16 +37,15 @@ inline dd log_k(dd y)
 		++e;
 	}
 	double ml = y.lo != 0 ? scale(y.lo, -e) : 0;
-	double j = (m - 1) * 128 + 0x1.8p52;
-	j -= 0x1.8p52;
+	double j = rd((m - 1) * 128 + 0x1.8p52) - 0x1.8p52;
 	double c = 1 + j * (1.0 / 128);
-	dd t = div(two_sum(m - c, ml), {c, 0}); // m - c exact
+	dd t = div(two_sum(rd(m - c), ml), {c, 0}); // m - c exact
 	double u = t.hi;
 	double poly = u * u * (-0.5 + u * (1.0 / 3 + u * (-0.25 + u * (0.2 + u * (-1.0 / 6 +
 		u * (1.0 / 7 + u * (-0.125)))))));
 	const double *l = __console_log_table[static_cast<int>(j) + 37];
 	double de = e;
-	dd a = two_sum(de * ln2_1, l[0]);
+	dd a = two_sum(rd(de * ln2_1), l[0]);
 	dd s = two_sum(a.hi, u);
 	return fast_sum(s.hi, a.lo + s.lo + de * ln2_2 + l[1] + t.lo - u * t.lo + poly);
 }

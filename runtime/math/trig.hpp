@@ -16,6 +16,19 @@ namespace __console::math::trig {
 // than the work.
 #define TRIG_HOT [[gnu::always_inline]] inline
 
+// A value rounded to double, where the compiler keeps doubles wider than
+// they are (m68k's 68881: __FLT_EVAL_METHOD__ 2), through memory: the
+// exact sums and products below need each operation rounded once.
+#if __FLT_EVAL_METHOD__ == 2
+TRIG_HOT double rd(double x)
+{
+	volatile double v = x;
+	return v;
+}
+#else
+TRIG_HOT double rd(double x) { return x; }
+#endif
+
 struct dd {
 	double hi, lo;
 };
@@ -23,24 +36,24 @@ struct dd {
 // a + b exactly (Knuth).
 TRIG_HOT dd two_sum(double a, double b)
 {
-	double s = a + b, bb = s - a;
-	return {s, (a - (s - bb)) + (b - bb)};
+	double s = rd(a + b), bb = rd(s - a);
+	return {s, rd(rd(a - rd(s - bb)) + rd(b - bb))};
 }
 
 // a + b exactly, for |a| >= |b| (Dekker).
 TRIG_HOT dd fast_sum(double a, double b)
 {
-	double s = a + b;
-	return {s, b - (s - a)};
+	double s = rd(a + b);
+	return {s, rd(b - rd(s - a))};
 }
 
 // a * b exactly, for |a|, |b| < 2^995 (Dekker's split: no fma needed).
 inline dd two_prod(double a, double b)
 {
 	constexpr double c = 0x1p27 + 1;
-	double p = a * b, ta = c * a, tb = c * b;
-	double ah = ta - (ta - a), al = a - ah, bh = tb - (tb - b), bl = b - bh;
-	return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+	double p = rd(a * b), ta = rd(c * a), tb = rd(c * b);
+	double ah = rd(ta - rd(ta - a)), al = rd(a - ah), bh = rd(tb - rd(tb - b)), bl = rd(b - bh);
+	return {p, rd(rd(rd(rd(ah * bh - p) + rd(ah * bl)) + rd(al * bh)) + rd(al * bl))};
 }
 
 inline dd add(dd a, dd b)
@@ -58,7 +71,7 @@ inline dd mul(dd a, dd b)
 // a / b to about 2^-104: the quotient, and the remainder's.
 inline dd div(dd a, dd b)
 {
-	double q = a.hi / b.hi;
+	double q = rd(a.hi / b.hi);
 	dd p = two_prod(q, b.hi);
 	double r = ((a.hi - p.hi) - p.lo) + a.lo - q * b.lo;
 	return fast_sum(q, r / b.hi);
@@ -71,7 +84,7 @@ inline dd sqrt(dd a)
 	double y = dbl(0x5fe6eb50c7b537a9 - (bits(a.hi) >> 1));
 	for (int i = 0; i < 4; ++i)
 		y = y * (1.5 - 0.5 * a.hi * y * y);
-	double s = a.hi * y;
+	double s = rd(a.hi * y);
 	dd p = two_prod(s, s);
 	return fast_sum(s, (((a.hi - p.hi) - p.lo) + a.lo) * (0.5 * y));
 }
@@ -108,7 +121,7 @@ template <bool withlo = true> TRIG_HOT double sin_k(double y, double ylo)
 // cos(y + ylo), with 1 - y^2/2's rounding carried.
 template <bool withlo = true> TRIG_HOT double cos_k(double y, double ylo)
 {
-	double z = y * y, hz = 0.5 * z, w = 1 - hz;
+	double z = rd(y * y), hz = 0.5 * z, w = rd(1 - hz);
 	return w + (((1 - w) - hz) + (withlo ? cos_tail(z) - y * ylo : cos_tail(z)));
 }
 
@@ -124,11 +137,10 @@ struct reduction {
 TRIG_HOT reduction reduce(double x)
 {
 	if ((bits(x) & ~(u64(1) << 63)) < 0x4130000000000000) {
-		double n = x * invpio2 + 0x1.8p52;
-		n -= 0x1.8p52;
-		double a = x - n * pio2_1;
+		double n = rd(x * invpio2 + 0x1.8p52) - 0x1.8p52;
+		double a = rd(x - n * pio2_1);
 		dd r = fast_sum(a, -(n * pio2_2));
-		double c = r.lo - n * pio2_3, hi = r.hi + c;
+		double c = rd(r.lo - n * pio2_3), hi = rd(r.hi + c);
 		if ((bits(hi) & ~(u64(1) << 63)) > 0x3f30000000000000)
 			return {hi, (r.hi - hi) + c, static_cast<int>(n) & 3};
 	}
@@ -144,7 +156,7 @@ inline dd sin_dd(double y, double ylo) { return fast_sum(y, sin_tail(y, ylo)); }
 inline dd cos_dd(double y, double ylo)
 {
 	dd z = two_prod(y, y);
-	double hz = 0.5 * z.hi, w = 1 - hz;
+	double hz = 0.5 * z.hi, w = rd(1 - hz);
 	return fast_sum(w, ((1 - w) - hz) - 0.5 * z.lo + (cos_tail(z.hi) - y * ylo));
 }
 
@@ -163,7 +175,7 @@ inline dd atan_k(dd u)
 {
 	int j = static_cast<int>(u.hi * 16 + 0.5);
 	double c = j * (1.0 / 16);
-	dd num = fast_sum(u.hi - c, u.lo); // u.hi - c exact
+	dd num = fast_sum(rd(u.hi - c), u.lo); // u.hi - c exact
 	dd p = two_prod(c, u.hi);
 	dd den = fast_sum(1, p.hi);
 	den = fast_sum(den.hi, den.lo + p.lo + c * u.lo);
