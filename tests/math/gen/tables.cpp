@@ -94,6 +94,7 @@ void make()
 	// ln2 in two parts, the first of 42 bits: an exponent times it exact.
 	named("ln2_1", head(t, u, 42));
 	named("ln2_2", mpfr_get_d(t, MPFR_RNDN));
+	// ln2/128 so too, the first part of 34 bits: n times it exact to 2^19.
 	mpfr_div_2ui(u, u, 7, MPFR_RNDN);
 	named("ln2_128_1", head(t, u, 34));
 	named("ln2_128_2", mpfr_get_d(t, MPFR_RNDN));
