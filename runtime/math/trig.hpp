@@ -356,7 +356,7 @@ template <class T> inline T atan2(T y, T x)
 			r = force(pi_hi + pi_lo);
 		else if (ex - ey > 60) {
 			// Under 2^-60: the quotient itself; ERANGE, as glibc's, for a zero.
-			T q = y / x;
+			T q = force(static_cast<T>(y / x)); // rounded to T where kept wider
 			if (q == 0)
 				set_errno(erange);
 			return q;
