@@ -29,7 +29,7 @@ row "clobbers, the kernel's own" '*' tests/clobber-kernel '' '' '' 0
 # system call on several ABIs.
 row "thread_local" '*' tests/tls '' '' 'tls ok\n' 0
 # i386 with no vDSO to call through: its system calls by int $0x80.
-row "i386, no vDSO" 'i386' app/prompt-echo 'vdso32=0' 'hello\n' "${p}hello\nhello\n" 0
+row "i386, no vDSO" 'i386' app/prompt-echo '+vdso32=0' 'hello\n' "${p}hello\nhello\n" 0
 # The heap against its model: the break, mappings, and pages given back.
 row "heap" '*' tests/heap-model '-- 5000' '' 'model: 5000 steps\n' 0
 # A throw caught three frames up, the destructors between run: the unwinder
