@@ -22,11 +22,11 @@ size_t tail(FILE *f, const char *p, size_t n)
 {
 	size_t taken = 0;
 	while (f->flags & f_line) {
-		auto *nl = static_cast<const char *>(memchr(p, '\n', n));
+		auto *nl = static_cast<const char *>(__console_memchr_word(p, '\n', n));
 		if (!nl)
 			break;
 		size_t k = static_cast<size_t>(nl + 1 - p);
-		memcpy(f->wpos, p, k);
+		__console_memcpy_word(f->wpos, p, k);
 		f->wpos += k;
 		if (__console_flush(f))
 			return taken;
@@ -34,7 +34,7 @@ size_t tail(FILE *f, const char *p, size_t n)
 		n -= k;
 		taken += k;
 	}
-	memcpy(f->wpos, p, n);
+	__console_memcpy_word(f->wpos, p, n);
 	f->wpos += n;
 	return taken + n;
 }
@@ -57,7 +57,7 @@ size_t __console_put(FILE *f, const char *p, size_t n)
 		if (nl)
 			head = static_cast<size_t>(nl + 1 - p);
 	}
-	memcpy(f->wpos, p, head);
+	__console_memcpy_word(f->wpos, p, head);
 	f->wpos += head;
 	size_t rest = n - head;
 	if (!rest && !line)

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "word.hpp"
+// The word version (memchr_word.cpp), which the streams share.
+using size_t = decltype(sizeof 0);
 
-extern "C" void *memchr(const void *s, int c, decltype(sizeof 0) n)
+extern "C" void *__console_memchr_word(const void *, int, size_t);
+
+extern "C" void *memchr(const void *s, int c, size_t n)
 {
-	return __console::memchr(s, c, n);
+	return __console_memchr_word(s, c, n);
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "word.hpp"
+// The word version (memcpy_word.cpp), which the streams share.
+using size_t = decltype(sizeof 0);
 
-extern "C" void *memcpy(void *d, const void *s, decltype(sizeof 0) n)
+extern "C" void *__console_memcpy_word(void *, const void *, size_t);
+
+extern "C" void *memcpy(void *d, const void *s, size_t n)
 {
-	__console::forward(static_cast<unsigned char *>(d), static_cast<const unsigned char *>(s), n);
-	return d;
+	return __console_memcpy_word(d, s, n);
 }

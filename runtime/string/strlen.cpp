@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "word.hpp"
+// The word version (strlen_word.cpp), which the streams share.
+using size_t = decltype(sizeof 0);
 
-extern "C" decltype(sizeof 0) strlen(const char *s)
+extern "C" size_t __console_strlen_word(const char *);
+
+extern "C" size_t strlen(const char *s)
 {
-	return __console::strlen(s);
+	return __console_strlen_word(s);
 }
