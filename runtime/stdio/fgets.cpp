@@ -18,10 +18,10 @@ char *fgets(char *s, int n, FILE *f)
 	while (left && (f->rpos < f->rend || __console_fill(f))) {
 		size_t have = static_cast<size_t>(f->rend - f->rpos);
 		size_t k = left < have ? left : have;
-		auto *nl = static_cast<char *>(__console_memchr_word(f->rpos, '\n', k));
+		auto *nl = static_cast<char *>(memchr(f->rpos, '\n', k));
 		if (nl)
 			k = static_cast<size_t>(nl + 1 - f->rpos);
-		__console_memcpy_word(o, f->rpos, k);
+		memcpy(o, f->rpos, k);
 		f->rpos += k;
 		o += k;
 		left -= k;

@@ -14,7 +14,7 @@ size_t fread(void *p, size_t size, size_t n, FILE *f)
 	for (;;) {
 		size_t have = static_cast<size_t>(f->rend - f->rpos);
 		size_t k = left < have ? left : have;
-		__console_memcpy_word(s, f->rpos, k);
+		memcpy(s, f->rpos, k);
 		f->rpos += k;
 		s += k;
 		left -= k;

@@ -22,7 +22,7 @@ extern "C" ssize_t __getdelim(char **line, size_t *n, int delim, FILE *f)
 	size_t len = 0;
 	for (;;) {
 		size_t k = static_cast<size_t>(f->rend - f->rpos);
-		auto *end = static_cast<char *>(__console_memchr_word(f->rpos, delim, k));
+		auto *end = static_cast<char *>(memchr(f->rpos, delim, k));
 		if (end)
 			k = static_cast<size_t>(end + 1 - f->rpos);
 		if (len + k + 1 > *n) {
@@ -33,7 +33,7 @@ extern "C" ssize_t __getdelim(char **line, size_t *n, int delim, FILE *f)
 			*line = p;
 			*n = want;
 		}
-		__console_memcpy_word(*line + len, f->rpos, k);
+		memcpy(*line + len, f->rpos, k);
 		f->rpos += k;
 		len += k;
 		if (end || !__console_fill(f))

@@ -35,12 +35,6 @@ void *memcpy(void *, const void *, size_t);
 void *memchr(const void *, int, size_t);
 char *strerror(int);
 void *malloc(size_t);
-// The streams' own lengths, copies and searches, a word at a time
-// (string/*_word.cpp): theirs are short, and the public functions' choice of
-// a vector unit would bring every unit's variant into a small program.
-size_t __console_strlen_word(const char *);
-void *__console_memcpy_word(void *, const void *, size_t);
-void *__console_memchr_word(const void *, int, size_t);
 void free(void *);
 
 // The public calls, as glibc's <stdio.h> declares them.

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The word version (memchr_word.cpp), which the streams share.
-using size_t = decltype(sizeof 0);
+#include "word.hpp"
 
-extern "C" void *__console_memchr_word(const void *, int, size_t);
-
-extern "C" void *memchr(const void *s, int c, size_t n)
+extern "C" void *memchr(const void *s, int c, decltype(sizeof 0) n)
 {
-	return __console_memchr_word(s, c, n);
+	return __console::memchr(s, c, n);
 }

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The word version (memcpy_word.cpp), which the streams share.
-using size_t = decltype(sizeof 0);
+#include "word.hpp"
 
-extern "C" void *__console_memcpy_word(void *, const void *, size_t);
-
-extern "C" void *memcpy(void *d, const void *s, size_t n)
+extern "C" void *memcpy(void *d, const void *s, decltype(sizeof 0) n)
 {
-	return __console_memcpy_word(d, s, n);
+	__console::forward(static_cast<unsigned char *>(d), static_cast<const unsigned char *>(s), n);
+	return d;
 }

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The word version (strlen_word.cpp), which the streams share.
-using size_t = decltype(sizeof 0);
+#include "word.hpp"
 
-extern "C" size_t __console_strlen_word(const char *);
-
-extern "C" size_t strlen(const char *s)
+extern "C" decltype(sizeof 0) strlen(const char *s)
 {
-	return __console_strlen_word(s);
+	return __console::strlen(s);
 }

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The functions a word at a time, for the i386 processors without SSE2;
-// strlen's and memchr's are the portable members (runtime/string/), which
-// the streams call too.
+// The functions a word at a time, for the i386 processors without SSE2.
 #ifdef __i386__
 #include "string/word.hpp"
 #include "x86.hpp"
@@ -21,6 +19,16 @@ void *__console_memset_word(void *d, int c, size_t n)
 int __console_memcmp_word(const void *a, const void *b, size_t n)
 {
 	return __console::memcmp(a, b, n);
+}
+
+void *__console_memchr_word(const void *s, int c, size_t n)
+{
+	return __console::memchr(s, c, n);
+}
+
+size_t __console_strlen_word(const char *s)
+{
+	return __console::strlen(s);
 }
 
 char *__console_strchr_word(const char *s, int c)
