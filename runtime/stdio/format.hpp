@@ -2,6 +2,7 @@
 // The printf family's engine: a format's conversions into a sink, which
 // collects them in a chunk and hands each full chunk on whole.
 #pragma once
+#include "bytes.hpp"
 // Where the family reads a long double argument its own way, or two.
 #if __has_include("va.hpp")
 #include "va.hpp"
@@ -95,17 +96,6 @@ int vformat(sink &o, const char *fmt, __builtin_va_list ap, unsigned how);
 
 // Whether p lies in a writable part of memory (not a read-only segment).
 bool writable(const void *p);
-
-namespace {
-// A sign's or prefix's length: a byte or two, fewer than a call is worth.
-inline size_t prefix_length(const char *s)
-{
-	size_t n = 0;
-	while (s[n])
-		++n;
-	return n;
-}
-} // namespace
 
 // The sinks: a stream, a buffer of n bytes (snprintf's; strict: past it is
 // a fortified overflow), a descriptor, a heap block.

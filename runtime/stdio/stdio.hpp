@@ -7,6 +7,7 @@
 // paths find no room and call out.
 #pragma once
 
+#include "bytes.hpp"
 #include "fd.hpp"
 
 extern "C" {
@@ -144,29 +145,6 @@ constexpr int e_isdir = 21;
 inline void set_errno(int e)
 {
 	*__errno_location() = e;
-}
-
-// A word that may lie anywhere: the compiler loads and stores it as the
-// ABI allows, whole where an unaligned access is one.
-typedef unsigned long __attribute__((__may_alias__, __aligned__(1))) any_word;
-
-// n bytes from s to d, a word at a time: inline, as a stream's copies are
-// short. All the bytes read are the caller's, so none lies past a page.
-inline void copy(char *d, const char *s, size_t n)
-{
-	for (; n >= sizeof(any_word); n -= sizeof(any_word), d += sizeof(any_word), s += sizeof(any_word))
-		*reinterpret_cast<any_word *>(d) = *reinterpret_cast<const any_word *>(s);
-	while (n--)
-		*d++ = *s++;
-}
-
-// s's length, a byte at a time, as a stream's strings are short.
-inline size_t length(const char *s)
-{
-	size_t n = 0;
-	while (s[n])
-		++n;
-	return n;
 }
 
 // An access that f's mode refuses: its error flag, EBADF, -1.
