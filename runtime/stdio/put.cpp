@@ -37,20 +37,17 @@ void take(FILE *f, const char *p, size_t n)
 size_t tail(FILE *f, const char *p, size_t n)
 {
 	size_t taken = 0;
-	while (f->flags & f_line) {
-		const char *nl = first_line_feed(p, n);
-		if (!nl)
-			break;
-		size_t k = static_cast<size_t>(nl + 1 - p);
+	while (n) {
+		const char *nl = f->flags & f_line ? first_line_feed(p, n) : nullptr;
+		size_t k = nl ? static_cast<size_t>(nl + 1 - p) : n;
 		take(f, p, k);
-		if (__console_flush(f))
+		if (nl && __console_flush(f))
 			return taken;
 		p += k;
 		n -= k;
 		taken += k;
 	}
-	take(f, p, n);
-	return taken + n;
+	return taken;
 }
 
 } // namespace
