@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+// The exact functions in double and float: each row's result bit for bit
+// and glibc's errno. A row names its function; the second results of
+// frexp, modf and remquo are rows of their own (frexp_e, modf_i, remquo_q).
+#include "judge.hpp"
+
+extern "C" {
+using d = double;
+using f = float;
+d sqrt(d);
+f sqrtf(f);
+d fma(d, d, d);
+f fmaf(f, f, f);
+d fmod(d, d), remainder(d, d), drem(d, d), remquo(d, d, int *), fmax(d, d), fmin(d, d), fdim(d, d);
+f fmodf(f, f), remainderf(f, f), dremf(f, f), remquof(f, f, int *), fmaxf(f, f), fminf(f, f), fdimf(f, f);
+d copysign(d, d), nextafter(d, d), nexttoward(d, long double);
+f copysignf(f, f), nextafterf(f, f), nexttowardf(f, long double);
+d ceil(d), floor(d), trunc(d), round(d), rint(d), nearbyint(d), logb(d), fabs(d), significand(d);
+f ceilf(f), floorf(f), truncf(f), roundf(f), rintf(f), nearbyintf(f), logbf(f), fabsf(f), significandf(f);
+d frexp(d, int *), modf(d, d *), ldexp(d, int), scalbn(d, int), scalbln(d, long), nan(const char *);
+f frexpf(f, int *), modff(f, f *), ldexpf(f, int), scalbnf(f, int), scalblnf(f, long), nanf(const char *);
+long lrint(d), lround(d), lrintf(f), lroundf(f);
+long long llrint(d), llround(d), llrintf(f), llroundf(f);
+int ilogb(d), __fpclassify(d), __signbit(d), __isinf(d), __isnan(d), __finite(d), __issignaling(d);
+int ilogbf(f), __fpclassifyf(f), __signbitf(f), __isinff(f), __isnanf(f), __finitef(f), __issignalingf(f);
+int isinf(d), isnan(d), finite(d), isinff(f), isnanf(f), finitef(f);
+}
+
+namespace {
+
+struct row {
+	const char *fn;
+	double x, y, z;
+	long n;
+	judge::want w;
+};
+
+const row rows[] = {
+#include "exact.inc"
+};
+
+// A function: its result as a double (exact for a float), or an integer.
+struct entry {
+	const char *name;
+	double (*real)(const row &);
+	long long (*whole)(const row &);
+	bool single;
+};
+
+#define R(name, e) {#name, [](const row &r) -> double { (void)r; return e; }, nullptr, false}
+#define RF(name, e) {#name, [](const row &r) -> double { float x = static_cast<float>(r.x), y = static_cast<float>(r.y), z = static_cast<float>(r.z); (void)x, (void)y, (void)z; return e; }, nullptr, true}
+#define W(name, e) {#name, nullptr, [](const row &r) -> long long { return e; }, false}
+#define WF(name, e) {#name, nullptr, [](const row &r) -> long long { float x = static_cast<float>(r.x); return e; }, true}
+
+// The BSD names and glibc's must agree: -99 where they do not.
+long long same(int a, int b) { return a == b ? a : -99; }
+
+const entry entries[] = {
+	R(sqrt, sqrt(r.x)), RF(sqrtf, sqrtf(x)),
+	R(fma, fma(r.x, r.y, r.z)), RF(fmaf, fmaf(x, y, z)),
+	R(fmod, fmod(r.x, r.y)), RF(fmodf, fmodf(x, y)),
+	R(remainder, remainder(r.x, r.y)), RF(remainderf, remainderf(x, y)),
+	R(drem, drem(r.x, r.y)), RF(dremf, dremf(x, y)),
+	R(remquo, [&] { int q; return remquo(r.x, r.y, &q); }()),
+	RF(remquof, [&] { int q; return remquof(x, y, &q); }()),
+	R(remquo_q, [&] { int q; remquo(r.x, r.y, &q); return q; }()),
+	RF(remquo_qf, [&] { int q; remquof(x, y, &q); return static_cast<float>(q); }()),
+	R(fmax, fmax(r.x, r.y)), RF(fmaxf, fmaxf(x, y)),
+	R(fmin, fmin(r.x, r.y)), RF(fminf, fminf(x, y)),
+	R(fdim, fdim(r.x, r.y)), RF(fdimf, fdimf(x, y)),
+	R(copysign, copysign(r.x, r.y)), RF(copysignf, copysignf(x, y)),
+	R(nextafter, nextafter(r.x, r.y)), RF(nextafterf, nextafterf(x, y)),
+	R(nexttoward, nexttoward(r.x, r.y)), RF(nexttowardf, nexttowardf(x, y)),
+	R(ceil, ceil(r.x)), RF(ceilf, ceilf(x)),
+	R(floor, floor(r.x)), RF(floorf, floorf(x)),
+	R(trunc, trunc(r.x)), RF(truncf, truncf(x)),
+	R(round, round(r.x)), RF(roundf, roundf(x)),
+	R(rint, rint(r.x)), RF(rintf, rintf(x)),
+	R(nearbyint, nearbyint(r.x)), RF(nearbyintf, nearbyintf(x)),
+	R(logb, logb(r.x)), RF(logbf, logbf(x)),
+	R(fabs, fabs(r.x)), RF(fabsf, fabsf(x)),
+	R(significand, significand(r.x)), RF(significandf, significandf(x)),
+	R(frexp, [&] { int e; return frexp(r.x, &e); }()),
+	RF(frexpf, [&] { int e; return frexpf(x, &e); }()),
+	W(frexp_e, [&] { int e; frexp(r.x, &e); return e; }()),
+	WF(frexp_ef, [&] { int e; frexpf(x, &e); return e; }()),
+	R(modf, [&] { double i; return modf(r.x, &i); }()),
+	RF(modff, [&] { float i; return modff(x, &i); }()),
+	R(modf_i, [&] { double i; modf(r.x, &i); return i; }()),
+	RF(modf_if, [&] { float i; modff(x, &i); return i; }()),
+	R(ldexp, ldexp(r.x, static_cast<int>(r.n))), RF(ldexpf, ldexpf(x, static_cast<int>(r.n))),
+	R(scalbn, scalbn(r.x, static_cast<int>(r.n))), RF(scalbnf, scalbnf(x, static_cast<int>(r.n))),
+	R(scalbln, scalbln(r.x, r.n)), RF(scalblnf, scalblnf(x, r.n)),
+	R(nan, nan("")), RF(nanf, nanf("")),
+	W(lrint, lrint(r.x)), WF(lrintf, lrintf(x)),
+	W(llrint, llrint(r.x)), WF(llrintf, llrintf(x)),
+	W(lround, lround(r.x)), WF(lroundf, lroundf(x)),
+	W(llround, llround(r.x)), WF(llroundf, llroundf(x)),
+	W(ilogb, ilogb(r.x)), WF(ilogbf, ilogbf(x)),
+	W(__fpclassify, __fpclassify(r.x)), WF(__fpclassifyf, __fpclassifyf(x)),
+	W(__signbit, __signbit(r.x) != 0), WF(__signbitf, __signbitf(x) != 0),
+	W(__isinf, same(__isinf(r.x), isinf(r.x))), WF(__isinff, same(__isinff(x), isinff(x))),
+	W(__isnan, same(__isnan(r.x), isnan(r.x))), WF(__isnanf, same(__isnanf(x), isnanf(x))),
+	W(__finite, same(__finite(r.x), finite(r.x))), WF(__finitef, same(__finitef(x), finitef(x))),
+	W(__issignaling, __issignaling(r.x)), WF(__issignalingf, __issignalingf(x)),
+};
+
+bool is(const char *a, const char *b)
+{
+	while (*a && *a == *b)
+		++a, ++b;
+	return *a == *b;
+}
+
+void run()
+{
+	const entry *e = entries, *end = entries + sizeof entries / sizeof *entries;
+	for (unsigned i = 0; i < sizeof rows / sizeof *rows; i += judge::every) {
+		const row &r = rows[i];
+		if (!is(e->name, r.fn))
+			for (e = entries; e != end && !is(e->name, r.fn); ++e)
+				;
+		if (e == end) {
+			judge::integer(r.fn, -1, {1, 0, 0, -1}, r.x);
+			e = entries;
+			continue;
+		}
+		judge::err() = 0;
+		if (e->whole)
+			judge::integer(r.fn, e->whole(r), r.w, r.x);
+		else if (e->single)
+			judge::result(r.fn, static_cast<float>(e->real(r)), r.w, r.x, r.y, 2);
+		else
+			judge::result(r.fn, e->real(r), r.w, r.x, r.y, 2);
+	}
+}
+
+judge::group g("exact", run);
+
+}
