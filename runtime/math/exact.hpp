@@ -9,7 +9,89 @@
 
 namespace __console::math {
 
+#ifdef __SIZEOF_INT128__
 using u128 = unsigned __int128;
+#else
+// Where the compiler has no 128-bit integer: the operations the kernels use.
+struct u128 {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+	u64 lo, hi;
+	constexpr u128(u64 h, u64 l) : lo(l), hi(h) {}
+#else
+	u64 hi, lo;
+	constexpr u128(u64 h, u64 l) : hi(h), lo(l) {}
+#endif
+	constexpr u128(u64 v = 0) : u128(0, v) {}
+	template <class I> constexpr explicit operator I() const
+	{
+		if constexpr (__is_same(I, bool))
+			return hi || lo;
+		else
+			return static_cast<I>(lo);
+	}
+	friend constexpr u128 operator<<(u128 a, int n)
+	{
+		return n >= 64 ? u128(a.lo << (n - 64), 0) : n ? u128(a.hi << n | a.lo >> (64 - n), a.lo << n) : a;
+	}
+	friend constexpr u128 operator>>(u128 a, int n)
+	{
+		return n >= 64 ? u128(0, a.hi >> (n - 64)) : n ? u128(a.hi >> n, a.lo >> n | a.hi << (64 - n)) : a;
+	}
+	friend constexpr u128 operator&(u128 a, u128 b) { return {a.hi & b.hi, a.lo & b.lo}; }
+	friend constexpr u128 operator|(u128 a, u128 b) { return {a.hi | b.hi, a.lo | b.lo}; }
+	friend constexpr u128 operator^(u128 a, u128 b) { return {a.hi ^ b.hi, a.lo ^ b.lo}; }
+	friend constexpr u128 operator~(u128 a) { return {~a.hi, ~a.lo}; }
+	friend constexpr u128 operator+(u128 a, u128 b) { return {a.hi + b.hi + (a.lo + b.lo < a.lo), a.lo + b.lo}; }
+	friend constexpr u128 operator-(u128 a, u128 b) { return {a.hi - b.hi - (a.lo < b.lo), a.lo - b.lo}; }
+	// The low 128 bits of the product, by 32-bit halves of the low words.
+	friend constexpr u128 operator*(u128 a, u128 b)
+	{
+		u64 a0 = a.lo & 0xffffffff, a1 = a.lo >> 32, b0 = b.lo & 0xffffffff, b1 = b.lo >> 32;
+		u64 m0 = a0 * b0, m1 = a1 * b0, m2 = a0 * b1, m3 = a1 * b1;
+		u64 mid = (m0 >> 32) + (m1 & 0xffffffff) + (m2 & 0xffffffff);
+		u64 lo = (m0 & 0xffffffff) | mid << 32;
+		u64 hi = m3 + (m1 >> 32) + (m2 >> 32) + (mid >> 32) + a.hi * b.lo + a.lo * b.hi;
+		return {hi, lo};
+	}
+	friend constexpr bool operator==(u128 a, u128 b) { return a.hi == b.hi && a.lo == b.lo; }
+	friend constexpr bool operator!=(u128 a, u128 b) { return !(a == b); }
+	friend constexpr bool operator<(u128 a, u128 b) { return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo; }
+	friend constexpr bool operator>(u128 a, u128 b) { return b < a; }
+	friend constexpr bool operator<=(u128 a, u128 b) { return !(b < a); }
+	friend constexpr bool operator>=(u128 a, u128 b) { return !(a < b); }
+	// Quotient and remainder, a bit at a step.
+	static constexpr u128 divide(u128 a, u128 b, u128 *rem)
+	{
+		u128 q = 0, r = 0;
+		for (int i = 127; i >= 0; --i) {
+			r = r << 1 | ((a >> i) & 1);
+			q = q << 1;
+			if (r >= b)
+				r = r - b, q = q | 1;
+		}
+		*rem = r;
+		return q;
+	}
+	friend constexpr u128 operator/(u128 a, u128 b)
+	{
+		u128 r;
+		return divide(a, b, &r);
+	}
+	friend constexpr u128 operator%(u128 a, u128 b)
+	{
+		u128 r;
+		divide(a, b, &r);
+		return r;
+	}
+	constexpr u128 &operator+=(u128 b) { return *this = *this + b; }
+	constexpr u128 &operator-=(u128 b) { return *this = *this - b; }
+	constexpr u128 &operator<<=(int n) { return *this = *this << n; }
+	constexpr u128 &operator>>=(int n) { return *this = *this >> n; }
+	constexpr u128 &operator|=(u128 b) { return *this = *this | b; }
+	constexpr u128 &operator++() { return *this = *this + 1; }
+	constexpr u128 &operator--() { return *this = *this - 1; }
+};
+#endif
 
 template <class T> struct fmt;
 
@@ -134,7 +216,7 @@ template <class T> struct shape : fmt<T> {
 	static constexpr U fmask = (one << F::frac) - 1;
 	static constexpr U emask = (sign - 1) & ~fmask;
 	static constexpr U quiet = one << (F::frac - 1);
-	static int exp(U b) { return static_cast<int>((b & emask) >> F::frac); }
+	static int exp(U b) { return static_cast<int>(static_cast<u64>((b & emask) >> F::frac)); }
 	static bool nan(U b) { return (b & ~sign) > (U(F::inf) << F::frac); }
 	static bool special(U b) { return exp(b) == F::inf; }
 };
@@ -315,7 +397,7 @@ template <class T> inline T integral(T x, int how)
 	int e = S::exp(b) - S::bias;
 	if (e >= S::frac)
 		return S::nan(b) ? quieten(x) : x;
-	bool neg = b & S::sign;
+	bool neg = (b & S::sign) != 0;
 	if (e < 0) {
 		if (!(b & ~S::sign))
 			return x;

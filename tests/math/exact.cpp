@@ -44,13 +44,16 @@ struct entry {
 	const char *name;
 	double (*real)(const row &);
 	long long (*whole)(const row &);
-	bool single;
+	bool single, narrow;
 };
 
-#define R(name, e) {#name, [](const row &r) -> double { (void)r; return e; }, nullptr, false}
-#define RF(name, e) {#name, [](const row &r) -> double { float x = static_cast<float>(r.x), y = static_cast<float>(r.y), z = static_cast<float>(r.z); (void)x, (void)y, (void)z; return e; }, nullptr, true}
-#define W(name, e) {#name, nullptr, [](const row &r) -> long long { return e; }, false}
-#define WF(name, e) {#name, nullptr, [](const row &r) -> long long { float x = static_cast<float>(r.x); return e; }, true}
+#define R(name, e) {#name, [](const row &r) -> double { (void)r; return e; }, nullptr, false, false}
+#define RF(name, e) {#name, [](const row &r) -> double { float x = static_cast<float>(r.x), y = static_cast<float>(r.y), z = static_cast<float>(r.z); (void)x, (void)y, (void)z; return e; }, nullptr, true, false}
+#define W(name, e) {#name, nullptr, [](const row &r) -> long long { return e; }, false, false}
+#define WF(name, e) {#name, nullptr, [](const row &r) -> long long { float x = static_cast<float>(r.x); return e; }, true, false}
+// Those whose result is a long: where it has 32 bits, LONG_MIN past them.
+#define L(name, e) {#name, nullptr, [](const row &r) -> long long { return e; }, false, true}
+#define LF(name, e) {#name, nullptr, [](const row &r) -> long long { float x = static_cast<float>(r.x); return e; }, true, true}
 
 // The BSD names and glibc's must agree: -99 where they do not.
 long long same(int a, int b) { return a == b ? a : -99; }
@@ -92,9 +95,9 @@ const entry entries[] = {
 	R(scalbn, scalbn(r.x, static_cast<int>(r.n))), RF(scalbnf, scalbnf(x, static_cast<int>(r.n))),
 	R(scalbln, scalbln(r.x, r.n)), RF(scalblnf, scalblnf(x, r.n)),
 	R(nan, nan("")), RF(nanf, nanf("")),
-	W(lrint, lrint(r.x)), WF(lrintf, lrintf(x)),
+	L(lrint, lrint(r.x)), LF(lrintf, lrintf(x)),
 	W(llrint, llrint(r.x)), WF(llrintf, llrintf(x)),
-	W(lround, lround(r.x)), WF(lroundf, lroundf(x)),
+	L(lround, lround(r.x)), LF(lroundf, lroundf(x)),
 	W(llround, llround(r.x)), WF(llroundf, llroundf(x)),
 	W(ilogb, ilogb(r.x)), WF(ilogbf, ilogbf(x)),
 	W(__fpclassify, __fpclassify(r.x)), WF(__fpclassifyf, __fpclassifyf(x)),
@@ -126,8 +129,11 @@ void run()
 			continue;
 		}
 		judge::err() = 0;
+		judge::want w = r.w;
+		if (e->narrow && sizeof(long) < 8 && !(w.hi >= -0x1p31 && w.hi < 0x1p31))
+			w.hi = -0x1p31;
 		if (e->whole)
-			judge::integer(r.fn, e->whole(r), r.w, r.x);
+			judge::integer(r.fn, e->whole(r), w, r.x);
 		else if (e->single)
 			judge::result(r.fn, static_cast<float>(e->real(r)), r.w, r.x, r.y, 2);
 		else

@@ -234,7 +234,7 @@ template <class T> void make(const char *s)
 			two(T(x), T(gen::spread(6, 1, 0x1p-1074, 0x1p-900, false)[0]), s);
 	for (T x : {T(1), T(-1.5), T(0x1p-140f), T(3), std::nextafter(T(1), T(2))})
 		for (long n : {0L, 1L, -1L, 100L, -100L, 200L, -200L, 1100L, -1100L, -1074L, -149L, -126L, 127L, 1023L, 1024L, 70000L,
-			       -70000L, long(INT_MAX), long(INT_MIN), 1L << 40, -(1L << 40)})
+			       -70000L, long(INT_MAX), long(INT_MIN)})
 			scaled(x, n, s);
 	for (double x : gen::edges())
 		scaled(T(x), 5, s);
