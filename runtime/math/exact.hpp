@@ -581,7 +581,7 @@ template <class T> inline T reduce(T x, T y, bool near, int *quo)
 	for (int left = a.e - d.e; left > 0;) {
 		int s = left < step ? left : step;
 		U t = r << s;
-		q = (q << s) + static_cast<unsigned>(t / d.m);
+		q = (s < 32 ? q << s : 0) + static_cast<unsigned>(t / d.m);
 		r = t % d.m;
 		left -= s;
 	}
@@ -763,14 +763,30 @@ template <class T> inline T modf(T x, T *ip)
 	return copysign(x - i, x);
 }
 
+// glibc's long double functions, where they differ from its double ones
+// (x87's and m68k's are the processor's own): which of two equals fmaxl and
+// fminl return, and significandl's edges.
+#if __LDBL_MANT_DIG__ == 64 && !defined(__m68k__)
+constexpr bool maxl_y = true, minl_y = false, significandl_edom = false, significandl_inf_nan = false;
+#elif __LDBL_MANT_DIG__ == 64
+constexpr bool maxl_y = false, minl_y = false, significandl_edom = false, significandl_inf_nan = true;
+#elif __LDBL_MANT_DIG__ == 53
+constexpr bool maxl_y = true, minl_y = true, significandl_edom = true, significandl_inf_nan = false;
+#else
+constexpr bool maxl_y = false, minl_y = false, significandl_edom = true, significandl_inf_nan = false;
+#endif
+
 // significand: x scaled into [1, 2); 0, infinities and NaN as they are,
-// with the EDOM of glibc's ilogb on the way.
-template <class T> inline T significand(T x)
+// with the EDOM of glibc's ilogb on the way (where report).
+template <class T> inline T significand(T x, bool report = true, bool inf_nan = false)
 {
 	using S = shape<T>;
 	auto b = S::get(x);
 	if (!(b & ~S::sign) || S::special(b)) {
-		set_errno(edom);
+		if (report)
+			set_errno(edom);
+		if (inf_nan && !S::nan(b) && S::special(b))
+			return S::put(b | S::quiet);
 		return S::nan(b) ? quieten(x) : x;
 	}
 	auto v = unpack<T>(b);
@@ -790,19 +806,19 @@ template <class T> inline T fdim(T x, T y)
 	return r;
 }
 
-// fmax and fmin: a NaN loses to a number; of equals, y (glibc's, as x86's
-// maxsd and minsd have it).
-template <class T> inline T fmax(T x, T y)
+// fmax and fmin: a NaN loses to a number; of equals, y where tie_y (glibc's
+// double, as x86's maxsd and minsd have it), else x.
+template <class T> inline T fmax(T x, T y, bool tie_y = true)
 {
 	if (isnan(x) || isnan(y))
 		return isnan(x) ? y : x;
-	return x > y ? x : y;
+	return x > y || (!tie_y && x == y) ? x : y;
 }
-template <class T> inline T fmin(T x, T y)
+template <class T> inline T fmin(T x, T y, bool tie_y = true)
 {
 	if (isnan(x) || isnan(y))
 		return isnan(x) ? y : x;
-	return x < y ? x : y;
+	return x < y || (!tie_y && x == y) ? x : y;
 }
 
 // nan: a quiet NaN, its payload the tag's number (decimal, 0x hex or 0

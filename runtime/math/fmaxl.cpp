@@ -7,6 +7,6 @@ namespace m = __console::math;
 // The greater, a number before a NaN.
 extern "C" long double fmaxl(long double x, long double y)
 {
-	return m::fmax(x, y);
+	return m::fmax(x, y, m::maxl_y);
 }
 #endif

@@ -7,6 +7,6 @@ namespace m = __console::math;
 // The lesser, a number before a NaN.
 extern "C" long double fminl(long double x, long double y)
 {
-	return m::fmin(x, y);
+	return m::fmin(x, y, m::minl_y);
 }
 #endif

@@ -7,6 +7,6 @@ namespace m = __console::math;
 // x scaled into [1, 2), as glibc's scalb(x, -ilogb(x)).
 extern "C" long double significandl(long double x)
 {
-	return m::significand(x);
+	return m::significand(x, m::significandl_edom, m::significandl_inf_nan);
 }
 #endif

@@ -108,6 +108,43 @@ const entry entries[] = {
 	W(__issignaling, __issignaling(r.x)), WF(__issignalingf, __issignalingf(x)),
 };
 
+#if __LDBL_MANT_DIG__ == 53
+// Where long double is double, its functions take the double rows.
+using ld = long double;
+extern "C" {
+ld sqrtl(ld), fmal(ld, ld, ld), fmodl(ld, ld), remainderl(ld, ld), dreml(ld, ld), remquol(ld, ld, int *);
+ld fmaxl(ld, ld), fminl(ld, ld), fdiml(ld, ld), copysignl(ld, ld), nextafterl(ld, ld), nexttowardl(ld, ld);
+ld ceill(ld), floorl(ld), truncl(ld), roundl(ld), rintl(ld), nearbyintl(ld), logbl(ld), fabsl(ld), significandl(ld);
+ld frexpl(ld, int *), modfl(ld, ld *), ldexpl(ld, int), scalbnl(ld, int), scalblnl(ld, long), nanl(const char *);
+long lrintl(ld), lroundl(ld);
+long long llrintl(ld), llroundl(ld);
+int ilogbl(ld), __fpclassifyl(ld), __signbitl(ld), __isinfl(ld), __isnanl(ld), __finitel(ld), __issignalingl(ld);
+int isinfl(ld), isnanl(ld), finitel(ld);
+}
+
+const entry longs[] = {
+	R(sqrtl, sqrtl(r.x)), R(fmal, fmal(r.x, r.y, r.z)), R(fmodl, fmodl(r.x, r.y)),
+	R(remainderl, remainderl(r.x, r.y)), R(dreml, dreml(r.x, r.y)),
+	R(remquol, [&] { int q; return remquol(r.x, r.y, &q); }()),
+	R(remquo_ql, [&] { int q; remquol(r.x, r.y, &q); return q; }()),
+	R(fmaxl, fmaxl(r.x, r.y)), R(fminl, fminl(r.x, r.y)), R(fdiml, fdiml(r.x, r.y)),
+	R(copysignl, copysignl(r.x, r.y)), R(nextafterl, nextafterl(r.x, r.y)), R(nexttowardl, nexttowardl(r.x, r.y)),
+	R(ceill, ceill(r.x)), R(floorl, floorl(r.x)), R(truncl, truncl(r.x)), R(roundl, roundl(r.x)),
+	R(rintl, rintl(r.x)), R(nearbyintl, nearbyintl(r.x)), R(logbl, logbl(r.x)), R(fabsl, fabsl(r.x)),
+	R(significandl, significandl(r.x)),
+	R(frexpl, [&] { int e; return frexpl(r.x, &e); }()),
+	W(frexp_el, [&] { int e; frexpl(r.x, &e); return e; }()),
+	R(modfl, [&] { ld i; return modfl(r.x, &i); }()),
+	R(modf_il, [&] { ld i; modfl(r.x, &i); return i; }()),
+	R(ldexpl, ldexpl(r.x, static_cast<int>(r.n))), R(scalbnl, scalbnl(r.x, static_cast<int>(r.n))),
+	R(scalblnl, scalblnl(r.x, r.n)), R(nanl, nanl("")),
+	L(lrintl, lrintl(r.x)), W(llrintl, llrintl(r.x)), L(lroundl, lroundl(r.x)), W(llroundl, llroundl(r.x)),
+	W(ilogbl, ilogbl(r.x)), W(__fpclassifyl, __fpclassifyl(r.x)), W(__signbitl, __signbitl(r.x) != 0),
+	W(__isinfl, same(__isinfl(r.x), isinfl(r.x))), W(__isnanl, same(__isnanl(r.x), isnanl(r.x))),
+	W(__finitel, same(__finitel(r.x), finitel(r.x))), W(__issignalingl, __issignalingl(r.x)),
+};
+#endif
+
 bool is(const char *a, const char *b)
 {
 	while (*a && *a == *b)
@@ -115,17 +152,30 @@ bool is(const char *a, const char *b)
 	return *a == *b;
 }
 
-void run()
+// The rows through a table of functions; suffix: the functions' names are
+// the rows' with it (the float rows have none such and are passed by).
+void check(const entry *table, const entry *end, const char *suffix)
 {
-	const entry *e = entries, *end = entries + sizeof entries / sizeof *entries;
+	const entry *e = table;
 	for (unsigned i = 0; i < sizeof rows / sizeof *rows; i += judge::every) {
 		const row &r = rows[i];
-		if (!is(e->name, r.fn))
-			for (e = entries; e != end && !is(e->name, r.fn); ++e)
+		char name[32];
+		unsigned k = 0;
+		for (const char *c = r.fn; *c && k < 24; ++c)
+			name[k++] = *c;
+		for (const char *c = suffix; *c; ++c)
+			name[k++] = *c;
+		name[k] = 0;
+		if (!is(e->name, name))
+			for (e = table; e != end && !is(e->name, name); ++e)
 				;
+		if (e == end && *suffix) {
+			e = table;
+			continue;
+		}
 		if (e == end) {
 			judge::integer(r.fn, -1, {1, 0, 0, -1}, r.x);
-			e = entries;
+			e = table;
 			continue;
 		}
 		judge::err() = 0;
@@ -141,6 +191,12 @@ void run()
 	}
 }
 
+void run() { check(entries, entries + sizeof entries / sizeof *entries, ""); }
 judge::group g("exact", run);
+
+#if __LDBL_MANT_DIG__ == 53
+void run_long() { check(longs, longs + sizeof longs / sizeof *longs, "l"); }
+judge::group gl("exactl", run_long);
+#endif
 
 }

@@ -73,6 +73,11 @@ void integer(const char *fn, long long got, const want &w, double x)
 	verdict(got == static_cast<long long>(w.hi) && err() == w.err, fn, static_cast<double>(got), w, x, 0, 1);
 }
 
+void same(const char *fn, bool ok, double x, double y, double got, double want)
+{
+	verdict(ok, fn, got, {want, 0, 0, 0}, x, y, 2);
+}
+
 group::group(const char *name, void (*run)()) : name(name), run(run), next(groups) { groups = this; }
 
 }
