@@ -168,9 +168,10 @@ template <> struct fmt<long double> : ieee<long double, u128, 63, 15> {
 #elif __LDBL_MANT_DIG__ == 64 && defined(__m68k__)
 #define CONSOLE_LDBL
 // m68k: sign and exponent, two bytes unused, the significand with its
-// leading bit. Exponent 0 scales as 1 does, so a 16-bit layout biased by
-// 16384 holds it: its 0 is m68k's denormals, its 1 m68k's exponent 0 with
-// the leading bit set, its all-ones m68k's infinities and NaNs.
+// leading bit. Exponent 0 scales as itself (LDBL_MIN is 2^-16383, exponent
+// 0 with the leading bit set), so a 16-bit layout biased by 16384 holds it:
+// its 0 is m68k's denormals, its 1 m68k's exponent 0 with the leading bit
+// set, its all-ones m68k's infinities and NaNs.
 template <> struct fmt<long double> {
 	using U = u128;
 	static constexpr int frac = 63, ebits = 16, bias = 16384, top = 0x7fff, inf = 0xffff;
@@ -453,14 +454,16 @@ template <class T> inline T rint(T x)
 	return copysign(T(r), x);
 }
 
-// lrint and friends: the integer, or FE_INVALID and the least one.
-template <class I, class T> inline I to_integer(T r)
+// lrint and friends: the integer, or FE_INVALID and the least one (or,
+// where saturate, the nearer bound; NaN by its sign).
+template <class I, class T> inline I to_integer(T r, bool saturate = false)
 {
 	constexpr T lim = T(I(1) << (8 * sizeof(I) - 2)) * T(2);
 	if (r >= -lim && r < lim)
 		return static_cast<I>(r);
 	invalid();
-	return static_cast<I>(static_cast<unsigned long long>(1) << (8 * sizeof(I) - 1));
+	I least = static_cast<I>(static_cast<unsigned long long>(1) << (8 * sizeof(I) - 1));
+	return saturate && !negative(r) ? static_cast<I>(~least) : least;
 }
 
 // frexp: a fraction in [0.5, 1) and its power of 2.
@@ -538,10 +541,14 @@ template <class T, class Y> inline T next(T x, Y y)
 	U b = S::get(x);
 	if (!(b & ~S::sign))
 		return S::put((Y(0) < y ? 0 : S::sign) | 1);
-	if ((Y(x) < y) == !(b & S::sign))
+	if (S::special(b))
+		b = (b & S::sign) | (U(S::top) << S::frac) | S::fmask;
+	else if ((Y(x) < y) == !(b & S::sign))
 		++b;
 	else
 		--b;
+	if (S::exp(b) > S::top)
+		b = (b & S::sign) | U(S::inf) << S::frac; // past m68k's largest
 	int e = S::exp(b);
 	if (e == S::inf) {
 		volatile T big = x;
@@ -765,7 +772,9 @@ template <class T> inline T modf(T x, T *ip)
 
 // glibc's long double functions, where they differ from its double ones
 // (x87's and m68k's are the processor's own): which of two equals fmaxl and
-// fminl return, and significandl's edges.
+// fminl return, and significandl's edges; and binary128's conversions to
+// integers saturate (soft-fp's, or the processor's).
+constexpr bool saturatel = __LDBL_MANT_DIG__ == 113;
 #if __LDBL_MANT_DIG__ == 64 && !defined(__m68k__)
 constexpr bool maxl_y = true, minl_y = false, significandl_edom = false, significandl_inf_nan = false;
 #elif __LDBL_MANT_DIG__ == 64

@@ -182,6 +182,11 @@ void check(const entry *table, const entry *end, const char *suffix)
 		judge::want w = r.w;
 		if (e->narrow && sizeof(long) < 8 && !(w.hi >= -0x1p31 && w.hi < 0x1p31))
 			w.hi = -0x1p31;
+#if !defined(__i386__) && !defined(__x86_64__) && !defined(__m68k__)
+		// The rows are x86's: glibc's FP_ILOGB0 and FP_ILOGBNAN differ here.
+		if (name[0] == 'i' && name[1] == 'l' && (r.x == 0 || r.x != r.x))
+			w.hi = r.x == 0 ? -2147483647 : 2147483647;
+#endif
 		if (e->whole)
 			judge::integer(r.fn, e->whole(r), w, r.x);
 		else if (e->single)
