@@ -658,13 +658,68 @@ template <class T> inline T sqrt(T x)
 	return round<T>(false, q << 1 | (r != 0), v.e / 2 - (n - w / 2) - 1);
 }
 
-// x * y + z rounded once: the exact product and sum in a 128-bit integer
-// (the larger term's leading bit at 125, the other aligned with a sticky
-// bit), for formats of up to 53 bits.
+template <bool c, class A, class B> struct choose {
+	using type = A;
+};
+template <class A, class B> struct choose<false, A, B> {
+	using type = B;
+};
+
+// Twice a word W, for fmal's product: the operations fma and round use.
+template <class W> struct twice {
+	static constexpr int half = 8 * sizeof(W);
+	W lo, hi;
+	constexpr twice(W h, W l) : lo(l), hi(h) {}
+	constexpr twice(W v = 0) : lo(v), hi(0) {}
+	constexpr twice(int v) : lo(static_cast<W>(v)), hi(0) {}
+	template <class I> constexpr explicit operator I() const
+	{
+		if constexpr (__is_same(I, bool))
+			return static_cast<bool>(hi) || static_cast<bool>(lo);
+		else
+			return static_cast<I>(lo);
+	}
+	friend constexpr twice operator<<(twice a, int n)
+	{
+		return n >= half ? twice(a.lo << (n - half), 0) : n ? twice(a.hi << n | a.lo >> (half - n), a.lo << n) : a;
+	}
+	friend constexpr twice operator>>(twice a, int n)
+	{
+		return n >= half ? twice(0, a.hi >> (n - half)) : n ? twice(a.hi >> n, a.lo >> n | a.hi << (half - n)) : a;
+	}
+	friend constexpr twice operator&(twice a, twice b) { return {a.hi & b.hi, a.lo & b.lo}; }
+	friend constexpr twice operator|(twice a, twice b) { return {a.hi | b.hi, a.lo | b.lo}; }
+	friend constexpr twice operator+(twice a, twice b) { return {a.hi + b.hi + W(a.lo + b.lo < a.lo), a.lo + b.lo}; }
+	friend constexpr twice operator-(twice a, twice b) { return {a.hi - b.hi - W(a.lo < b.lo), a.lo - b.lo}; }
+	friend constexpr bool operator==(twice a, twice b) { return a.hi == b.hi && a.lo == b.lo; }
+	friend constexpr bool operator!=(twice a, twice b) { return !(a == b); }
+	friend constexpr bool operator<(twice a, twice b) { return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo; }
+	friend constexpr bool operator>(twice a, twice b) { return b < a; }
+	friend constexpr bool operator>=(twice a, twice b) { return !(a < b); }
+	constexpr twice &operator<<=(int n) { return *this = *this << n; }
+};
+
+template <class W> inline int lead(twice<W> m) { return m.hi ? twice<W>::half + lead(m.hi) : lead(m.lo); }
+
+// The full product of two 128-bit words whose top halves are below 2^64.
+inline twice<u128> product(u128 a, u128 b)
+{
+	u64 a0 = static_cast<u64>(a), a1 = static_cast<u64>(a >> 64);
+	u64 b0 = static_cast<u64>(b), b1 = static_cast<u64>(b >> 64);
+	u128 m0 = u128(a0) * b0, m1 = u128(a1) * b0, m2 = u128(a0) * b1, m3 = u128(a1) * b1;
+	twice<u128> r(m3, m0);
+	return r + (twice<u128>(m1) << 64) + (twice<u128>(m2) << 64);
+}
+
+// x * y + z rounded once: the exact product and sum in an integer of twice
+// the product's width or more (the larger term's leading bit 3 below its
+// top, the other aligned with a sticky bit): 128 bits for formats of up to
+// 53 bits, 256 for long double's.
 template <class T> inline T fma(T x, T y, T z)
 {
 	using S = shape<T>;
-	static_assert(S::p <= 53);
+	using A = typename choose<(S::p > 53), twice<u128>, u128>::type;
+	constexpr int top = width<A> - 3;
 	auto bx = S::get(x), by = S::get(y), bz = S::get(z);
 	if (S::special(bx) || S::special(by) || S::nan(bz) || !(bx & ~S::sign) || !(by & ~S::sign))
 		return x * y + z;
@@ -672,19 +727,22 @@ template <class T> inline T fma(T x, T y, T z)
 		return z;
 	auto a = unpack<T>(bx), c = unpack<T>(by);
 	bool pn = a.neg != c.neg;
-	u128 pm = u128(a.m) * c.m;
+	A pm;
+	if constexpr (S::p > 53)
+		pm = product(a.m, c.m);
+	else
+		pm = u128(a.m) * c.m;
 	int pe = a.e + c.e;
 	if (!(bz & ~S::sign))
 		return round<T>(pn, pm, pe);
 	auto d = unpack<T>(bz);
-	u128 zm = d.m;
+	A zm = A(d.m);
 	int ze = d.e;
-	// Each term's leading bit to 125.
-	int ps = 125 - lead(pm), zs = 125 - lead(zm);
+	int ps = top - lead(pm), zs = top - lead(zm);
 	pm <<= ps, pe -= ps, zm <<= zs, ze -= zs;
 	bool zn = d.neg;
 	if (ze > pe || (ze == pe && zm > pm)) {
-		u128 tm = pm;
+		A tm = pm;
 		pm = zm, zm = tm;
 		int te = pe;
 		pe = ze, ze = te;
@@ -692,12 +750,12 @@ template <class T> inline T fma(T x, T y, T z)
 		pn = zn, zn = tn;
 	}
 	int sh = pe - ze;
-	if (sh >= 128)
-		zm = 1;
+	if (sh >= width<A>)
+		zm = A(1);
 	else if (sh)
-		zm = zm >> sh | ((zm & ((u128(1) << sh) - 1)) != 0);
-	u128 m = pn == zn ? pm + zm : pm - zm;
-	if (!m)
+		zm = zm >> sh | A((zm & ((A(1) << sh) - A(1))) != A(0));
+	A m = pn == zn ? pm + zm : pm - zm;
+	if (!static_cast<bool>(m))
 		return force(T(1)) - force(T(1)); // +0, or -0 rounding down
 	return round<T>(pn, m, pe);
 }
@@ -734,11 +792,13 @@ template <class T> inline T root(T x)
 			return x != x ? quieten(x) : domain<T>();
 		if constexpr (sizeof(T) == 4) {
 			return __builtin_sqrtf(x);
-		} else if constexpr (sizeof(T) == 8 && __FLT_EVAL_METHOD__ == 2) {
+#if __FLT_EVAL_METHOD__ == 2
+		} else if constexpr (sizeof(T) == 8) {
 			long double t = __builtin_sqrtl(x);
 			if ((fmt<long double>::get(t) & 0x7ff) == 0x400)
 				return sqrt(x);
 			return static_cast<double>(t);
+#endif
 		} else if constexpr (sizeof(T) == 8) {
 			return __builtin_sqrt(x);
 		} else {
@@ -772,8 +832,8 @@ template <class T> inline T modf(T x, T *ip)
 
 // glibc's long double functions, where they differ from its double ones
 // (x87's and m68k's are the processor's own): which of two equals fmaxl and
-// fminl return, and significandl's edges; and binary128's conversions to
-// integers saturate (soft-fp's, or the processor's).
+// fminl return, and significandl's edges; and binary128's llrintl and
+// llroundl saturate (soft-fp's conversion, or the processor's).
 constexpr bool saturatel = __LDBL_MANT_DIG__ == 113;
 #if __LDBL_MANT_DIG__ == 64 && !defined(__m68k__)
 constexpr bool maxl_y = true, minl_y = false, significandl_edom = false, significandl_inf_nan = false;

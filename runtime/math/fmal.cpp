@@ -3,7 +3,7 @@
 
 namespace m = __console::math;
 
-#if defined(CONSOLE_LDBL) && __LDBL_MANT_DIG__ == 53
+#ifdef CONSOLE_LDBL
 // x * y + z, rounded once.
 extern "C" long double fmal(long double x, long double y, long double z)
 {

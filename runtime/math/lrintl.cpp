@@ -7,6 +7,6 @@ namespace m = __console::math;
 // rint as a long; FE_INVALID and LONG_MIN out of range.
 extern "C" long lrintl(long double x)
 {
-	return m::to_integer<long>(m::rint(x), m::saturatel);
+	return m::to_integer<long>(m::rint(x));
 }
 #endif

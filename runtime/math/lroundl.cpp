@@ -7,6 +7,6 @@ namespace m = __console::math;
 // round as a long; FE_INVALID and LONG_MIN out of range.
 extern "C" long lroundl(long double x)
 {
-	return m::to_integer<long>(m::integral(x, 2), m::saturatel);
+	return m::to_integer<long>(m::integral(x, 2));
 }
 #endif

@@ -9,7 +9,7 @@
 using ld = long double;
 
 extern "C" {
-ld sqrtl(ld), ceill(ld), floorl(ld), truncl(ld), roundl(ld), rintl(ld), nearbyintl(ld), logbl(ld), fabsl(ld);
+ld sqrtl(ld), fmal(ld, ld, ld), ceill(ld), floorl(ld), truncl(ld), roundl(ld), rintl(ld), nearbyintl(ld), logbl(ld), fabsl(ld);
 ld significandl(ld), frexpl(ld, int *), modfl(ld, ld *), ldexpl(ld, int), scalbnl(ld, int), scalblnl(ld, long);
 ld fmodl(ld, ld), remainderl(ld, ld), dreml(ld, ld), remquol(ld, ld, int *), fmaxl(ld, ld), fminl(ld, ld);
 ld fdiml(ld, ld), copysignl(ld, ld), nextafterl(ld, ld), nexttowardl(ld, ld), nanl(const char *);
@@ -25,7 +25,7 @@ namespace {
 
 struct row {
 	const char *fn;
-	ld x, y;
+	ld x, y, z;
 	long n;
 	ld r;
 	int err;
@@ -54,7 +54,7 @@ struct entry {
 int agree(int a, int b) { return a == b ? a : -99; }
 
 const entry entries[] = {
-	E(sqrtl, sqrtl(r.x)), E(ceill, ceill(r.x)), E(floorl, floorl(r.x)), E(truncl, truncl(r.x)),
+	E(sqrtl, sqrtl(r.x)), E(fmal, fmal(r.x, r.y, r.z)), E(ceill, ceill(r.x)), E(floorl, floorl(r.x)), E(truncl, truncl(r.x)),
 	E(roundl, roundl(r.x)), E(rintl, rintl(r.x)), E(nearbyintl, nearbyintl(r.x)), E(logbl, logbl(r.x)),
 	E(fabsl, fabsl(r.x)), E(significandl, significandl(r.x)),
 	E(frexpl, [&] { int e; return frexpl(r.x, &e); }()),
@@ -97,7 +97,7 @@ ld mag(ld x) { return x < 0 ? -x : x; }
 // the largest; ilogbl(NaN); nextafterl's overflow, without ERANGE.
 bool trusted(const row &r, const char *fn)
 {
-	const ld values[] = {r.x, r.y, r.r};
+	const ld values[] = {r.x, r.y, r.z, r.r};
 	for (ld v : values)
 		if (v != 0 && mag(v) < 0x1p-16381L)
 			return false;
@@ -133,7 +133,7 @@ void run()
 		}
 		ld want = r.r;
 		if (e->narrow && sizeof(long) < 8 && !(want >= -0x1p31L && want < 0x1p31L))
-			want = __LDBL_MANT_DIG__ == 113 && !__builtin_signbit(r.x) ? 0x1p31L - 1 : -0x1p31L;
+			want = -0x1p31L;
 #ifdef __m68k__
 		if (!trusted(r, e->name))
 			continue;

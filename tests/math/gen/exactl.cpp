@@ -33,22 +33,22 @@ const char *lit(ld x)
 	return s;
 }
 
-void out(const char *fn, ld x, ld y, long n, ld r, int err)
+void out(const char *fn, ld x, ld y, ld z, long n, ld r, int err)
 {
-	std::printf("{\"%s\", %s, %s, %ld, %s, %d},\n", fn, lit(x), lit(y), n, lit(r), err);
+	std::printf("{\"%s\", %s, %s, %s, %ld, %s, %d},\n", fn, lit(x), lit(y), lit(z), n, lit(r), err);
 }
 
 #define ONE(f, e)                                                                                                      \
 	do {                                                                                                           \
 		errno = 0;                                                                                             \
 		ld r_ = (e);                                                                                           \
-		out(f, x, 0, 0, r_, errno);                                                                            \
+		out(f, x, 0, 0, 0, r_, errno);                                                                            \
 	} while (0)
 #define TWO(f, e)                                                                                                      \
 	do {                                                                                                           \
 		errno = 0;                                                                                             \
 		ld r_ = (e);                                                                                           \
-		out(f, x, y, 0, r_, errno);                                                                            \
+		out(f, x, y, 0, 0, r_, errno);                                                                            \
 	} while (0)
 
 // A seeded spread of values of the format's full precision.
@@ -82,6 +82,13 @@ std::vector<ld> edges()
 	return v;
 }
 
+void fused(ld x, ld y, ld z)
+{
+	errno = 0;
+	ld r = fmal(x, y, z);
+	out("fmal", x, y, z, 0, r, errno);
+}
+
 void one(ld x)
 {
 	int e;
@@ -111,16 +118,21 @@ void one(ld x)
 	ONE("__isnanl", ld(__isnanl(x) != 0));
 	ONE("__finitel", ld(__finitel(x)));
 	ONE("__issignalingl", ld(__issignalingl(x)));
+}
+
+// ldexpl and the scalbn pair, for the edges and a few of the spread.
+void scaled(ld x)
+{
 	for (long n : {0L, 1L, -1L, 5L, 100L, -16400L, -16446L, -16494L, 16384L, 40000L, -40000L, long(INT_MAX), long(INT_MIN)}) {
 		errno = 0;
 		ld r = ldexpl(x, int(n));
-		out("ldexpl", x, 0, n, r, errno);
+		out("ldexpl", x, 0, 0, n, r, errno);
 		errno = 0;
 		r = scalbnl(x, int(n));
-		out("scalbnl", x, 0, n, r, errno);
+		out("scalbnl", x, 0, 0, n, r, errno);
 		errno = 0;
 		r = scalblnl(x, n);
-		out("scalblnl", x, 0, n, r, errno);
+		out("scalblnl", x, 0, 0, n, r, errno);
 	}
 }
 
@@ -155,11 +167,11 @@ int main()
 {
 	std::vector<ld> e = edges();
 	for (ld x : e)
-		one(x);
+		one(x), scaled(x);
 	for (ld x : spread(1, 40, -40, 70))
 		one(x);
 	for (ld x : spread(2, 10, -16440, 16380))
-		one(x);
+		one(x), scaled(x);
 	std::vector<ld> pick = {ld(0), ld(-0.0), LDBL_TRUE_MIN, LDBL_MIN, LDBL_MAX, ld(INFINITY), ld(1), ld(3), ld(-7.5), ld(NAN)};
 	for (ld x : pick)
 		for (ld y : pick)
@@ -173,6 +185,22 @@ int main()
 	for (unsigned i = 0; i + 1 < c.size(); i += 2)
 		two(c[i], c[i + 1]);
 	errno = 0;
-	out("nanl", 0, 0, 0, nanl(""), 0);
+	out("nanl", 0, 0, 0, 0, nanl(""), 0);
+	// fmal: the edges, then products against addends that cancel them or
+	// sit half an ulp off, near overflow and among the denormals.
+	for (ld x : pick)
+		for (ld z : {ld(0), ld(-0.0), ld(1), LDBL_TRUE_MIN, ld(INFINITY), ld(NAN)})
+			fused(x, ld(3), z), fused(x, ld(-0.5), z);
+	std::vector<ld> f = spread(6, 240, -40, 40);
+	for (unsigned i = 0; i + 2 < f.size(); i += 3) {
+		ld x = f[i], y = f[i + 1], z = f[i + 2];
+		fused(x, y, z);
+		fused(x, y, -(x * y));
+		fused(x, y, -(x * y) * (1 + LDBL_EPSILON));
+		fused(x, y, x * y * LDBL_EPSILON / 2);
+		fused(x * 0x1p-8000L, y * 0x1p-8400L, z * 0x1p-16420L);
+		fused(x * 0x1p16000L, y * 0x1p300L, -z);
+	}
+	fused(1 + LDBL_EPSILON, 1 - LDBL_EPSILON, -1);
 }
 #endif
