@@ -343,7 +343,7 @@ template <class T, class U> inline T round(bool neg, U m, int e)
 		else
 			b = (B(x + S::bias - 1) << S::frac) + q;
 	}
-	if ((b & ~S::sign) >= B(S::inf) << S::frac) {
+	if (S::exp(b) > S::top) {
 		volatile T big = S::put(B(S::top) << S::frac);
 		return neg ? -big * T(2) : big * T(2);
 	}

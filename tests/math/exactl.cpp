@@ -36,6 +36,12 @@ const row rows[] = {
 #include "exactl-binary128.inc"
 #elif defined(__m68k__)
 #include "exactl-m68k.inc"
+};
+
+// glibc's m68k fmal is not exact (fmal(0, -0.5, 1) is 1 - 2^-64 there):
+// x87's rows, of the same precision, stand for it.
+const row fused[] = {
+#include "exactl-x87.inc"
 #else
 #include "exactl-x87.inc"
 #endif
@@ -118,11 +124,19 @@ bool trusted(const row &r, const char *fn)
 }
 #endif
 
-void run()
+// The rows of a table, through the entries (on m68k, fmal's alone or all
+// but fmal's).
+void check(const row *table, unsigned count, bool fma)
 {
 	const entry *e = entries, *end = entries + sizeof entries / sizeof *entries;
-	for (unsigned i = 0; i < sizeof rows / sizeof *rows; i += judge::every) {
-		const row &r = rows[i];
+	for (unsigned i = 0; i < count; i += judge::every) {
+		const row &r = table[i];
+#ifdef __m68k__
+		if (is(r.fn, "fmal") != fma)
+			continue;
+#else
+		(void)fma;
+#endif
 		if (!is(e->name, r.fn))
 			for (e = entries; e != end && !is(e->name, r.fn); ++e)
 				;
@@ -144,6 +158,14 @@ void run()
 		judge::same(r.fn, ok && judge::err() == r.err, static_cast<double>(r.x), static_cast<double>(r.y),
 			static_cast<double>(got), static_cast<double>(want));
 	}
+}
+
+void run()
+{
+	check(rows, sizeof rows / sizeof *rows, false);
+#ifdef __m68k__
+	check(fused, sizeof fused / sizeof *fused, true);
+#endif
 }
 
 judge::group g("exactl", run);
