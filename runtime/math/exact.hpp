@@ -95,6 +95,12 @@ struct u128 {
 
 template <class T> struct fmt;
 
+// Where binary128's arithmetic would not link: no libgcc, or helpers that
+// are the C library's.
+#if __LDBL_MANT_DIG__ == 113 && (!defined(CONSOLE_LIBGCC) || defined(__sparc__) || defined(__alpha__))
+#define CONSOLE_NO_QUAD
+#endif
+
 // An IEEE interchange format of frac fraction bits and ebits exponent bits.
 template <class T, class Bits, int Frac, int Ebits> struct ieee {
 	using U = Bits;
@@ -120,11 +126,12 @@ template <> struct fmt<double> : ieee<double, u64, 52, 11> {};
 #if __LDBL_MANT_DIG__ == 53
 #define CONSOLE_LDBL
 template <> struct fmt<long double> : ieee<long double, u64, 52, 11> {};
-// binary128: its arithmetic is libgcc's, where there is no hardware.
-#elif __LDBL_MANT_DIG__ == 113 && defined(CONSOLE_LIBGCC) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+// binary128: its arithmetic is libgcc's, where there is no hardware (not
+// SPARC's nor Alpha's, whose helpers are the C library's).
+#elif __LDBL_MANT_DIG__ == 113 && !defined(CONSOLE_NO_QUAD) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
 #define CONSOLE_LDBL
 template <> struct fmt<long double> : ieee<long double, u128, 112, 15> {};
-#elif __LDBL_MANT_DIG__ == 113 && defined(CONSOLE_LIBGCC)
+#elif __LDBL_MANT_DIG__ == 113 && !defined(CONSOLE_NO_QUAD)
 #define CONSOLE_LDBL
 template <> struct fmt<long double> : ieee<long double, u128, 112, 15> {
 	static U get(long double x)
@@ -449,21 +456,39 @@ template <class T> inline T rint(T x)
 	if (S::exp(b) - S::bias >= S::frac)
 		return S::nan(b) ? quieten(x) : x;
 	constexpr E c = pow2<E>(W::frac);
-	volatile E a = fabs(E(x)) + c;
-	E r = a - c;
+	E r;
+	if (negative(x)) {
+		volatile E a = E(x) - c;
+		r = a + c;
+	} else {
+		volatile E a = E(x) + c;
+		r = a - c;
+	}
 	return copysign(T(r), x);
 }
 
-// lrint and friends: the integer, or FE_INVALID and the least one (or,
-// where saturate, the nearer bound; NaN by its sign).
+// lrint and friends: the integral r as an integer by its bits (no
+// conversion helper, which 32-bit ABIs without libgcc lack), or FE_INVALID
+// and the least one (or, where saturate, the nearer bound; NaN by its sign).
 template <class I, class T> inline I to_integer(T r, bool saturate = false)
 {
-	constexpr T lim = T(I(1) << (8 * sizeof(I) - 2)) * T(2);
-	if (r >= -lim && r < lim)
-		return static_cast<I>(r);
-	invalid();
-	I least = static_cast<I>(static_cast<unsigned long long>(1) << (8 * sizeof(I) - 1));
-	return saturate && !negative(r) ? static_cast<I>(~least) : least;
+	using S = shape<T>;
+	constexpr int w = 8 * sizeof(I);
+	auto b = S::get(r);
+	bool neg = (b & S::sign) != 0;
+	int e = S::exp(b) - S::bias;
+	unsigned long long least = 1ull << (w - 1);
+	if (e < 0)
+		return 0;
+	if (e >= w - 1) {
+		if (neg && e == w - 1 && !(b & S::fmask))
+			return static_cast<I>(least);
+		invalid();
+		return static_cast<I>(saturate && !neg ? least - 1 : least);
+	}
+	auto m = (b & S::fmask) | S::one << S::frac;
+	u64 v = e >= S::frac ? static_cast<u64>(m) << (e - S::frac) : static_cast<u64>(m >> (S::frac - e));
+	return static_cast<I>(neg ? 0 - v : v);
 }
 
 // frexp: a fraction in [0.5, 1) and its power of 2.

@@ -3,7 +3,7 @@
 
 namespace m = __console::math;
 
-#if __LDBL_MANT_DIG__ != 113 || defined(CONSOLE_LIBGCC)
+#ifndef CONSOLE_NO_QUAD
 // The neighbour of x toward a long double y; ERANGE where it overflows or is subnormal.
 extern "C" float nexttowardf(float x, long double y)
 {

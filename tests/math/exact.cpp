@@ -73,7 +73,11 @@ const entry entries[] = {
 	R(fdim, fdim(r.x, r.y)), RF(fdimf, fdimf(x, y)),
 	R(copysign, copysign(r.x, r.y)), RF(copysignf, copysignf(x, y)),
 	R(nextafter, nextafter(r.x, r.y)), RF(nextafterf, nextafterf(x, y)),
+// Not where binary128's arithmetic does not link (no libgcc; SPARC's and
+// Alpha's helpers, the C library's).
+#if __LDBL_MANT_DIG__ != 113 || (defined(CONSOLE_LIBGCC) && !defined(__sparc__) && !defined(__alpha__))
 	R(nexttoward, nexttoward(r.x, r.y)), RF(nexttowardf, nexttowardf(x, y)),
+#endif
 	R(ceil, ceil(r.x)), RF(ceilf, ceilf(x)),
 	R(floor, floor(r.x)), RF(floorf, floorf(x)),
 	R(trunc, trunc(r.x)), RF(truncf, truncf(x)),
@@ -169,7 +173,7 @@ void check(const entry *table, const entry *end, const char *suffix)
 		if (!is(e->name, name))
 			for (e = table; e != end && !is(e->name, name); ++e)
 				;
-		if (e == end && *suffix) {
+		if (e == end && (*suffix || is(r.fn, "nexttoward") || is(r.fn, "nexttowardf"))) {
 			e = table;
 			continue;
 		}

@@ -5,7 +5,7 @@
 #include "judge.hpp"
 
 #if (__LDBL_MANT_DIG__ == 64 && (defined(__i386__) || defined(__x86_64__) || defined(__m68k__))) || \
-	(__LDBL_MANT_DIG__ == 113 && defined(CONSOLE_LIBGCC))
+	(__LDBL_MANT_DIG__ == 113 && defined(CONSOLE_LIBGCC) && !defined(__sparc__) && !defined(__alpha__))
 using ld = long double;
 
 extern "C" {
