@@ -178,7 +178,7 @@ void check(const entry *table, const entry *end, const char *suffix)
 			continue;
 		}
 		if (e == end) {
-			judge::integer(r.fn, -1, {1, 0, 0, -1}, r.x);
+			judge::same(r.fn, false, r.x, r.y, 0, 0);
 			e = table;
 			continue;
 		}

@@ -68,9 +68,19 @@ void result(const char *fn, float got, const want &w, double x, double y, int ar
 	verdict(exact(got, w, ulps(got, w, 24, -126)) && err() == w.err, fn, got, w, x, y, args);
 }
 
+// By 32-bit halves: no 64-bit conversion helper, which 32-bit ABIs
+// without libgcc (riscv32) lack.
+double as_double(long long v)
+{
+	u64 u = v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v);
+	double d = static_cast<double>(static_cast<unsigned>(u >> 32)) * 0x1p32 + static_cast<double>(static_cast<unsigned>(u));
+	return v < 0 ? -d : d;
+}
+
 void integer(const char *fn, long long got, const want &w, double x)
 {
-	verdict(got == static_cast<long long>(w.hi) && err() == w.err, fn, static_cast<double>(got), w, x, 0, 1);
+	double g = as_double(got);
+	verdict(g == w.hi && err() == w.err, fn, g, w, x, 0, 1);
 }
 
 void same(const char *fn, bool ok, double x, double y, double got, double want)
