@@ -785,8 +785,10 @@ template <class T> inline T fma(T x, T y, T z)
 	return round<T>(pn, m, pe);
 }
 
-// Where the processor has a square root and a fused multiply-add in T.
-#if defined(__SOFTFP__) || defined(__mips_soft_float) || (defined(__alpha__) && !defined(__alpha_fix__))
+// Where the processor has a square root (32-bit PowerPC's is optional: the
+// compiler would call sqrt for it) and a fused multiply-add in T.
+#if defined(__SOFTFP__) || defined(__mips_soft_float) || (defined(__alpha__) && !defined(__alpha_fix__)) || \
+	(defined(__powerpc__) && !defined(__powerpc64__) && !defined(_ARCH_PPCSQ))
 constexpr bool hard_root = false;
 #else
 constexpr bool hard_root = true;
