@@ -245,11 +245,22 @@ template <class U> inline int lead(U m)
 	}
 }
 
-// A NaN made quiet, payload kept (glibc's x + x, without the arithmetic).
+// MIPS before NaN-2008 has the quiet bit the other way: set, signaling.
+#if defined(__mips__) && !defined(__mips_nan2008)
+constexpr bool legacy_nan = true;
+#else
+constexpr bool legacy_nan = false;
+#endif
+
+// A NaN made quiet, payload kept (glibc's x + x, without the arithmetic);
+// where the quiet bit is clear, the default NaN.
 template <class T> inline T quieten(T x)
 {
 	using S = shape<T>;
-	return S::put(S::get(x) | S::quiet);
+	auto b = S::get(x);
+	if constexpr (legacy_nan)
+		return S::put((b & S::sign) | (typename S::U(S::inf) << S::frac) | (S::quiet - 1));
+	return S::put(b | S::quiet);
 }
 
 // A finite nonzero x as m * 2^e, m with its leading bit at frac.
@@ -385,7 +396,7 @@ template <class T> inline bool signaling(T x)
 {
 	using S = shape<T>;
 	auto b = S::get(x);
-	return S::nan(b) && !(b & S::quiet);
+	return S::nan(b) && !(b & S::quiet) != legacy_nan;
 }
 
 template <class T> inline T fabs(T x) { return shape<T>::put(shape<T>::get(x) & ~shape<T>::sign); }
@@ -798,9 +809,9 @@ constexpr bool hard_rootl = hard_root;
 #else
 constexpr bool hard_rootl = false;
 #endif
+// (Not MIPS r6's maddf: clang calls fma for the builtin there.)
 #if defined(__aarch64__) || defined(__powerpc__) || defined(__s390x__) || defined(__loongarch__) || \
-	(defined(__riscv) && defined(__riscv_flen)) || defined(__FMA__) || \
-	(defined(__mips_isa_rev) && __mips_isa_rev >= 6)
+	(defined(__riscv) && defined(__riscv_flen)) || defined(__FMA__)
 constexpr bool hard_fma = true;
 #else
 constexpr bool hard_fma = false;
@@ -935,6 +946,8 @@ template <class T> inline T nan(const char *tag)
 		}
 		v = v * base + d;
 	}
+	if constexpr (legacy_nan)
+		return S::put((U(S::inf) << S::frac) | (v & (S::quiet - 1) ? v & (S::quiet - 1) : S::quiet - 1));
 	return S::put((U(S::inf) << S::frac) | S::quiet | (v & (S::quiet - 1)));
 }
 
