@@ -123,11 +123,26 @@ void result(const char *fn, float got, const want &w, double x, double y, int ar
 	verdict(ok && flags(f, w, __builtin_fabs(w.hi), 0x1p-126), fn, got, f, w, x, y, args);
 }
 
+// By 32-bit halves: no 64-bit conversion helper, which 32-bit ABIs
+// without libgcc (riscv32) lack.
+double as_double(long long v)
+{
+	u64 u = v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v);
+	double d = static_cast<double>(static_cast<unsigned>(u >> 32)) * 0x1p32 + static_cast<double>(static_cast<unsigned>(u));
+	return v < 0 ? -d : d;
+}
+
 void integer(const char *fn, long long got, const want &w, double x)
 {
 	int f = raised();
-	bool ok = got == static_cast<long long>(w.hi) && error() == w.err;
-	verdict(ok && flags(f, w, 1, 0), fn, static_cast<double>(got), f, w, x, 0, 1);
+	double g = as_double(got);
+	bool ok = g == w.hi && error() == w.err;
+	verdict(ok && flags(f, w, 1, 0), fn, g, f, w, x, 0, 1);
+}
+
+void same(const char *fn, bool ok, double x, double y, double got, double want)
+{
+	verdict(ok, fn, got, raised(), {want, 0, 0, 0}, x, y, 2);
 }
 
 group::group(const char *name, void (*run)()) : name(name), run(run), next(groups) { groups = this; }

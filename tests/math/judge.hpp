@@ -35,6 +35,9 @@ void result(const char *fn, double got, const want &w, double x, double y = 0, i
 void result(const char *fn, float got, const want &w, double x, double y = 0, int args = 1);
 // An integer result (ilogb, lround…): hi is the value.
 void integer(const char *fn, long long got, const want &w, double x);
+// A result the group judged itself (long double's, bit for bit): counted,
+// and where it failed printed as doubles.
+void same(const char *fn, bool ok, double x, double y, double got, double want);
 
 // A group: its name and the function that runs its rows through result().
 struct group {
