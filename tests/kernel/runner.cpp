@@ -47,9 +47,11 @@ struct clone_args {
 	unsigned long long flags, pidfd, child_tid, parent_tid, exit_signal, stack, stack_size, tls;
 };
 
-// The case's status as wait gives it, or -1.
+// The case's status as wait gives it, or -1 (and so where the ABI's
+// headers lack the calls: it runs on the kernels' ABIs alone).
 long run(char **argv, char **envp)
 {
+#if defined(__NR_clone3) && defined(__NR_wait4)
 	clone_args a{};
 	a.flags = 0x20000000;	// CLONE_NEWPID
 	long pid = call3(__NR_clone3, reinterpret_cast<long>(&a), sizeof a, 0);
@@ -62,6 +64,10 @@ long run(char **argv, char **envp)
 	if (pid < 0 || call6(__NR_wait4, pid, reinterpret_cast<long>(&status), 0x40000000, 0, 0, 0) != pid)
 		return -1;	// __WALL: a child that signals no SIGCHLD
 	return status;
+#else
+	(void)argv, (void)envp;
+	return -1;
+#endif
 }
 
 } // namespace
