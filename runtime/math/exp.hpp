@@ -410,7 +410,7 @@ inline double hypot(double x, double y)
 	dd p = mul(dbl(a), dbl(a)), q = mul(dbl(b), dbl(b));
 	dd s = add(p.hi, q.hi);
 	double h = sqrt_dd(s.hi, s.lo + p.lo + q.lo) * scale;
-	if (h - h != 0)
+	if ((bits(h) & ~sign_bit) == inf_bits)	// not h - h, which would raise FE_INVALID
 		set_errno(erange);
 	return h;
 }
