@@ -446,8 +446,11 @@ inline double cbrt(double x)
 // the least subnormal.
 inline float narrow(double d)
 {
+	// By the bits: arithmetic on inf and comparisons with NaN would raise
+	// FE_INVALID.
 	float f = static_cast<float>(d);
-	if ((f - f != 0 && d - d == 0) || (__builtin_fabs(d) < 0x1p-149 && d != 0))
+	u64 a = bits(d) & ~sign_bit;
+	if (((bits(f) & 0x7fffffff) == 0x7f800000 && a < inf_bits) || (a != 0 && a < bits(0x1p-149)))
 		set_errno(erange);
 	return f;
 }
