@@ -39,9 +39,21 @@ bool kept()
 	feclearexcept(excepts);
 	return ok && fetestexcept(excepts) == 0;
 }
+// Whether an operation on a quiet NaN raises FE_INVALID.
+bool signals()
+{
+	volatile double n = __builtin_nan(""), r;
+	feclearexcept(excepts);
+	r = n + 1;
+	(void)r;
+	bool s = fetestexcept(FE_INVALID) != 0;
+	feclearexcept(excepts);
+	return s;
+}
 #else
 int raised() { return 0; }
 bool kept() { return false; }
+bool signals() { return false; }
 #endif
 bool judged;
 
@@ -59,6 +71,16 @@ bool flags(int got, const want &w, double mag, double least)
 using u64 = unsigned long long;
 u64 bits(double x) { return __builtin_bit_cast(u64, x); }
 double pow2(int n) { return __builtin_bit_cast(double, static_cast<u64>(n + 1023) << 52); }
+
+// Whether the tables' NaN, the compiler's quiet one, signals on this unit
+// (qemu's sh4 takes it so): then an argument of it rightly raises
+// FE_INVALID, and its row's flags are not judged.
+bool nan_signals;
+bool signalling(double x, double y)
+{
+	auto nan = [](double v) { return (bits(v) & ~(1ull << 63)) > 0x7ffull << 52; };
+	return nan_signals && (nan(x) || nan(y));
+}
 
 // The error of got in ulps of the exact value hi + lo, where an ulp is that
 // of the type whose precision is digits and least normal exponent emin.
@@ -113,14 +135,14 @@ void result(const char *fn, double got, const want &w, double x, double y, int a
 {
 	int f = raised();
 	bool ok = exact(got, w, ulps(got, w, 53, -1022)) && error() == w.err;
-	verdict(ok && flags(f, w, __builtin_fabs(w.hi), 0x1p-1022), fn, got, f, w, x, y, args);
+	verdict(ok && (signalling(x, y) || flags(f, w, __builtin_fabs(w.hi), 0x1p-1022)), fn, got, f, w, x, y, args);
 }
 
 void result(const char *fn, float got, const want &w, double x, double y, int args)
 {
 	int f = raised();
 	bool ok = exact(got, w, ulps(got, w, 24, -126)) && error() == w.err;
-	verdict(ok && flags(f, w, __builtin_fabs(w.hi), 0x1p-126), fn, got, f, w, x, y, args);
+	verdict(ok && (signalling(x, y) || flags(f, w, __builtin_fabs(w.hi), 0x1p-126)), fn, got, f, w, x, y, args);
 }
 
 // By 32-bit halves: no 64-bit conversion helper, which 32-bit ABIs
@@ -155,6 +177,7 @@ int main(int argc, char **argv)
 	if (argc > 1)
 		every = static_cast<unsigned>(strtoul(argv[1], nullptr, 10));
 	judged = kept();
+	nan_signals = judged && signals();
 	for (group *g = groups; g; g = g->next)
 		if (argc < 3 || !strcmp(argv[2], g->name))
 			g->run();
