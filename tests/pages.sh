@@ -43,8 +43,9 @@ render() {
 # shellcheck disable=SC2086
 text=$(cat $sources | sed 's/\\&//g; s/\\-/-/g' | tr '\n\t' '  ' | tr -s ' ')
 names=$(for a in "$@"; do
-	# Not an inline function or template the compiler left out of line.
-	"$nm" --defined-only -g "$a" | awk 'NF == 3 && !($2 ~ /^[VW]$/ && $3 ~ /^_Z/) {print $3}'
+	# Not an inline function or template the compiler left out of line (gcc
+	# makes a template's static member a unique global, u).
+	"$nm" --defined-only -g "$a" | awk 'NF == 3 && !($2 ~ /^[VWu]$/ && $3 ~ /^_Z/) {print $3}'
 done | c++filt | sed 's/^vtable for //; s/(.*//' | sort -u |
 	grep -v -e '^__console_' -e '^__x86\.get_pc_thunk\.' -e '^__sparc_get_pc_thunk\.' -e '^DW\.ref\.')	# PIC's, the compiler's own
 missing=$(echo "$names" | TEXT=" $text " awk '

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// For libstdc++'s hash tables, whose bucket counts some ABIs round through
-// a call. Past 2^52 every double is an integer already; NaN returns itself.
+#include "exact.hpp"
+
+namespace m = __console::math;
+
+// The greatest integral value not above x.
 extern "C" double floor(double x)
 {
-	if (!(x > -0x1p52 && x < 0x1p52) || x == 0)
-		return x;
-	double t = static_cast<double>(static_cast<long long>(x));
-	return t > x ? t - 1 : t;
+	return m::integral(x, -1);
 }

@@ -152,7 +152,7 @@ void fixed(sink &o, const form &sp, const char *pre, big &b, int k, int prec, bo
 	if (strip)
 		while (prec > 0 && !b.digit(-k - prec))
 			--prec;
-	size_t np = __builtin_strlen(pre);
+	size_t np = ::length(pre);
 	bool point = prec > 0 || (sp.flags & alt);
 	size_t n = np + static_cast<size_t>(top > 0 ? top : 1) + point + static_cast<size_t>(prec);
 	open(o, sp, pre, np, n);
@@ -176,7 +176,7 @@ void exponent(sink &o, const form &sp, const char *pre, big &b, int k, int prec,
 			--prec;
 	char e[8], *q = power(e + sizeof e, x, sp.flags & upper ? 'E' : 'e', 2);
 	size_t ne = static_cast<size_t>(e + sizeof e - q);
-	size_t np = __builtin_strlen(pre);
+	size_t np = ::length(pre);
 	bool point = prec > 0 || (sp.flags & alt);
 	size_t n = np + 1 + point + static_cast<size_t>(prec) + ne;
 	open(o, sp, pre, np, n);

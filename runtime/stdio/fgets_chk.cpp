@@ -13,7 +13,7 @@ extern "C" char *__fgets_chk(char *s, size_t room, int n, FILE *f)
 	char *r = fgets(s, static_cast<int>(room < 0x7fffffff ? room : 0x7fffffff), f);
 	if (!r)
 		return r;
-	size_t k = strlen(s);
+	size_t k = length(s);
 	if (k + 1 == room && (!k || s[k - 1] != '\n')) {
 		if (getc(f) != eof)
 			__chk_fail();

@@ -2,6 +2,7 @@
 // The printf family's engine: a format's conversions into a sink, which
 // collects them in a chunk and hands each full chunk on whole.
 #pragma once
+#include "bytes.hpp"
 // Where the family reads a long double argument its own way, or two.
 #if __has_include("va.hpp")
 #include "va.hpp"

@@ -4,7 +4,7 @@
 // s onto f: 1 as glibc gives it, or EOF.
 int fputs(const char *s, FILE *f)
 {
-	size_t n = strlen(s);
+	size_t n = length(s);
 	return __console_put(f, s, n) == n ? 1 : eof;
 }
 

@@ -16,27 +16,38 @@ const char *last_line_feed(const char *p, size_t n)
 	return nullptr;
 }
 
+// The first line feed in p[0, n), or null.
+const char *first_line_feed(const char *p, size_t n)
+{
+	for (; n; ++p, --n)
+		if (*p == '\n')
+			return p;
+	return nullptr;
+}
+
+// n bytes at p into f's buffer, which has room.
+void take(FILE *f, const char *p, size_t n)
+{
+	copy(f->wpos, p, n);
+	f->wpos += n;
+}
+
 // n bytes, fewer than the buffer holds, into an empty buffer: how many
 // were taken, those before a line whose write failed.
 size_t tail(FILE *f, const char *p, size_t n)
 {
 	size_t taken = 0;
-	while (f->flags & f_line) {
-		auto *nl = static_cast<const char *>(memchr(p, '\n', n));
-		if (!nl)
-			break;
-		size_t k = static_cast<size_t>(nl + 1 - p);
-		memcpy(f->wpos, p, k);
-		f->wpos += k;
-		if (__console_flush(f))
+	while (n) {
+		const char *nl = f->flags & f_line ? first_line_feed(p, n) : nullptr;
+		size_t k = nl ? static_cast<size_t>(nl + 1 - p) : n;
+		take(f, p, k);
+		if (nl && __console_flush(f))
 			return taken;
 		p += k;
 		n -= k;
 		taken += k;
 	}
-	memcpy(f->wpos, p, n);
-	f->wpos += n;
-	return taken + n;
+	return taken;
 }
 
 } // namespace
@@ -57,8 +68,7 @@ size_t __console_put(FILE *f, const char *p, size_t n)
 		if (nl)
 			head = static_cast<size_t>(nl + 1 - p);
 	}
-	memcpy(f->wpos, p, head);
-	f->wpos += head;
+	take(f, p, head);
 	size_t rest = n - head;
 	if (!rest && !line)
 		return n;

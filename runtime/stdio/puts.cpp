@@ -7,7 +7,7 @@ int puts(const char *s)
 {
 	FILE *f = stdout;
 	int had = f->flags & f_err;
-	size_t n = strlen(s);
+	size_t n = length(s);
 	if (__console_put(f, s, n) != n || __console_put(f, "\n", 1) != 1 ||
 	    (f->flags & f_err & ~had))
 		return eof;

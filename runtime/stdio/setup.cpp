@@ -4,11 +4,12 @@
 void __console_setup(FILE *f)
 {
 	if (!(f->flags & (f_set | f_unbuf))) {
-		// As glibc's: errno is not isatty's to set.
-		int e = *__errno_location();
-		if (__isatty(f->fd) == 1)
+		// A terminal's attributes read as isatty reads them, but with
+		// errno left as it was, as glibc leaves it.
+		alignas(8) char attributes[64];	// the largest kernel termios is 44 bytes
+		if (!console::sys::call3(console::sys::nr_ioctl, f->fd, console::sys::tcgets,
+			reinterpret_cast<long>(attributes)))
 			f->flags |= f_line;
-		set_errno(e);
 	}
 	f->flags |= f_set;
 	if (!(f->flags & f_linked)) {

@@ -7,6 +7,7 @@
 // paths find no room and call out.
 #pragma once
 
+#include "bytes.hpp"
 #include "fd.hpp"
 
 extern "C" {

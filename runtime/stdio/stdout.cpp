@@ -5,7 +5,9 @@
 
 namespace {
 char buffer[unget + buffer_size];
-FILE out = {.flags = f_nord, .buf = buffer + unget, .bufend = buffer + unget + buffer_size,
+// No wider than its members: the compiler would align it for vectors, and
+// pad the program's data to match.
+[[gnu::aligned(alignof(FILE))]] FILE out = {.flags = f_nord, .buf = buffer + unget, .bufend = buffer + unget + buffer_size,
 	    .fd = 1, .own = buffer + unget};
 } // namespace
 

@@ -265,7 +265,7 @@ void integer(sink &o, form sp, u64 v, bool neg, const char *pre)
 		sp.flags &= ~zero;
 	if (!*pre)
 		pre = sign(sp, neg);
-	size_t np = __builtin_strlen(pre);
+	size_t np = ::length(pre);
 	open(o, sp, pre, np, np + z + n);
 	pad(o, '0', z);
 	emit(o, d, n);

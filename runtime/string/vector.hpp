@@ -5,8 +5,8 @@
 // ones), eq (same's lanes as a mask, below), min (unsigned, per lane),
 // bxor, bor, masks (below) and, where it is true, ends (ends' mask);
 // masked_loads and, where it is true, first (the mask of the first n
-// lanes) and eq_first (eq of the first n lanes of two vectors, the rest
-// not read); reg (its argument, in a
+// lanes), eq_first (eq of the first n lanes of two vectors, the rest
+// not read) and copy_first (the first n lanes copied, the rest untouched); reg (its argument, in a
 // register: loaded once where it is used twice), mask (V::lane_bits bits
 // per lane of a vector of same's, lane 0 lowest, as a V::mask_t; V::all
 // where every lane is set), V::half for the sizes below V::size where it
@@ -391,6 +391,12 @@ template <class V> struct vec {
 		auto *p = static_cast<unsigned char *>(d);
 		auto *q = static_cast<const unsigned char *>(s);
 		if (n <= w) {
+			// A line's few dozen bytes in one masked copy, with no
+			// branch on their count.
+			if constexpr (V::masked_loads) {
+				V::copy_first(p, q, n);
+				return d;
+			}
 			if constexpr (w > 16)
 				if (n > 16)
 					return vec<typename V::half>::memmove(d, s, n);

@@ -44,3 +44,6 @@ row "std::cout and std::getline" '*' tests/hello-cxx '' 'world\n' 'Your name: wo
 # The clocks and sleeps, through the vDSO where a real kernel maps one (not
 # qemu-user's, which has its own).
 row "clocks" '*' tests/time.d/time-clock '' '' "ok   clock_gettime, every clock\nok   clock_getres, every clock\nok   clock_gettime, no such clock: EINVAL\nok   clock_getres, no such clock: EINVAL\nok   time, as CLOCK_REALTIME\nok   time, a null pointer\nok   gettimeofday\nok   clock, the process's time\nok   timespec_get, TIME_UTC alone\nok   CLOCK_MONOTONIC never goes back\nok   nanosleep, 2 ms\nok   clock_nanosleep, 2 ms\nok   clock_nanosleep, to a time\nok   clock_nanosleep, the thread's clock: EINVAL\nok   nanosleep, nanoseconds out of range: EINVAL\nok   clock_nanosleep, nanoseconds out of range: EINVAL\nok   usleep, 1000 us\nok   sleep 0\n" 0
+# The maths on the real floating-point unit: the trigonometric functions'
+# table, every 20th row.
+row "maths" '*' tests/math.d/math-check '-- 20 trig' '' '480 passed, 0 failed\n' 0

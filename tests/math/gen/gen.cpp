@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "gen.hpp"
 #include <cerrno>
+#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -27,13 +28,31 @@ const char *lit(double x)
 }
 constexpr mpfr_prec_t prec = 256;
 
+// Before glibc's call: errno and the flags cleared.
+void start()
+{
+	errno = 0;
+	std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// After it: the exceptions it raised, in the judge's code (1 invalid,
+// 2 divide by zero, 4 overflow, 8 underflow).
+int raised()
+{
+	int f = std::fetestexcept(FE_ALL_EXCEPT);
+	return (f & FE_INVALID ? 1 : 0) | (f & FE_DIVBYZERO ? 2 : 0) | (f & FE_OVERFLOW ? 4 : 0) |
+		(f & FE_UNDERFLOW ? 8 : 0);
+}
+
 // The ulps by which got is off v, in the type of digits and emin.
 double ulps(double got, mpfr_srcptr v, int digits, int emin)
 {
 	if (std::isnan(got) || mpfr_nan_p(v))
 		return std::isnan(got) && mpfr_nan_p(v) ? 0 : 1e9;
-	if (std::isinf(got) || mpfr_inf_p(v))
-		return std::isinf(got) && mpfr_inf_p(v) && std::signbit(got) == (mpfr_sgn(v) < 0) ? 0 : 1e9;
+	// Infinite, or past the type's range (MPFR's exponents reach further).
+	double vd = digits == 24 ? mpfr_get_flt(v, MPFR_RNDN) : mpfr_get_d(v, MPFR_RNDN);
+	if (std::isinf(got) || std::isinf(vd))
+		return got == vd ? 0 : 1e9;
 	mpfr_t d;
 	mpfr_init2(d, prec);
 	mpfr_sub_d(d, v, got, MPFR_RNDN);
@@ -47,19 +66,20 @@ double ulps(double got, mpfr_srcptr v, int digits, int emin)
 	return r;
 }
 
-void emit(const char *args, mpfr_srcptr v, double hi, double got, int err, int digits, int emin, bool exact)
+void emit(const char *args, mpfr_srcptr v, double hi, double got, int err, int flags, int digits, int emin,
+	bool exact)
 {
 	mpfr_t r;
 	mpfr_init2(r, prec);
 	mpfr_sub_d(r, v, hi, MPFR_RNDN);
-	double lo = mpfr_nan_p(v) || mpfr_inf_p(v) ? 0 : mpfr_get_d(r, MPFR_RNDN);
+	double lo = mpfr_nan_p(v) || std::isinf(hi) ? 0 : mpfr_get_d(r, MPFR_RNDN);
 	mpfr_clear(r);
 	double bound = 0;
 	if (!exact) {
 		bound = std::ceil(ulps(got, v, digits, emin) * 10 + 0.5) / 10;
 		bound = bound < 1 ? 1 : bound;
 	}
-	std::printf("{%s, {%s, %s, %g, %d}},\n", args, lit(hi), lit(lo), bound, err);
+	std::printf("{%s, {%s, %s, %g, %d, %d}},\n", args, lit(hi), lit(lo), bound, err, flags);
 }
 
 }
@@ -70,12 +90,12 @@ void row(mfn1 f, double (*g)(double), double x, bool exact)
 	mpfr_inits2(prec, a, v, (mpfr_ptr)nullptr);
 	mpfr_set_d(a, x, MPFR_RNDN);
 	f(v, a, MPFR_RNDN);
-	errno = 0;
+	start();
 	double got = g(x);
-	int err = errno;
+	int flags = raised(), err = errno;
 	char args[64];
 	std::snprintf(args, sizeof args, "%s", lit(x));
-	emit(args, v, mpfr_get_d(v, MPFR_RNDN), got, err, 53, -1022, exact);
+	emit(args, v, mpfr_get_d(v, MPFR_RNDN), got, err, flags, 53, -1022, exact);
 	mpfr_clears(a, v, (mpfr_ptr)nullptr);
 }
 
@@ -85,12 +105,12 @@ void row(mfn1 f, float (*g)(float), float x, bool exact)
 	mpfr_inits2(prec, a, v, (mpfr_ptr)nullptr);
 	mpfr_set_flt(a, x, MPFR_RNDN);
 	f(v, a, MPFR_RNDN);
-	errno = 0;
+	start();
 	float got = g(x);
-	int err = errno;
+	int flags = raised(), err = errno;
 	char args[64];
 	std::snprintf(args, sizeof args, "%s", lit(x));
-	emit(args, v, mpfr_get_flt(v, MPFR_RNDN), got, err, 24, -126, exact);
+	emit(args, v, mpfr_get_flt(v, MPFR_RNDN), got, err, flags, 24, -126, exact);
 	mpfr_clears(a, v, (mpfr_ptr)nullptr);
 }
 
@@ -101,12 +121,12 @@ void row(mfn2 f, double (*g)(double, double), double x, double y, bool exact)
 	mpfr_set_d(a, x, MPFR_RNDN);
 	mpfr_set_d(b, y, MPFR_RNDN);
 	f(v, a, b, MPFR_RNDN);
-	errno = 0;
+	start();
 	double got = g(x, y);
-	int err = errno;
+	int flags = raised(), err = errno;
 	char args[96];
 	std::snprintf(args, sizeof args, "%s, %s", lit(x), lit(y));
-	emit(args, v, mpfr_get_d(v, MPFR_RNDN), got, err, 53, -1022, exact);
+	emit(args, v, mpfr_get_d(v, MPFR_RNDN), got, err, flags, 53, -1022, exact);
 	mpfr_clears(a, b, v, (mpfr_ptr)nullptr);
 }
 
@@ -117,12 +137,12 @@ void row(mfn2 f, float (*g)(float, float), float x, float y, bool exact)
 	mpfr_set_flt(a, x, MPFR_RNDN);
 	mpfr_set_flt(b, y, MPFR_RNDN);
 	f(v, a, b, MPFR_RNDN);
-	errno = 0;
+	start();
 	float got = g(x, y);
-	int err = errno;
+	int flags = raised(), err = errno;
 	char args[96];
 	std::snprintf(args, sizeof args, "%s, %s", lit(x), lit(y));
-	emit(args, v, mpfr_get_flt(v, MPFR_RNDN), got, err, 24, -126, exact);
+	emit(args, v, mpfr_get_flt(v, MPFR_RNDN), got, err, flags, 24, -126, exact);
 	mpfr_clears(a, b, v, (mpfr_ptr)nullptr);
 }
 

@@ -3,7 +3,8 @@
 //   g++ -O2 -o gen tests/math/gen/*.cpp -lmpfr -lgmp && ./gen GROUP >tests/math/GROUP.inc
 // A row is the input, the exact value (hi, correctly rounded, and lo, the
 // rest), the error allowed (glibc's own where it is above 1 ulp, or 0 for a
-// result that must be correctly rounded), and glibc's errno.
+// result that must be correctly rounded), glibc's errno, and the exceptions
+// glibc raised (1 invalid, 2 divide by zero, 4 overflow, 8 underflow).
 #pragma once
 #include <mpfr.h>
 #include <vector>

@@ -28,6 +28,13 @@ struct avx512bw : x86_unit {
 		mask_t k = first(n);
 		return _mm512_mask_cmpeq_epi8_mask(k, _mm512_maskz_loadu_epi8(k, p), _mm512_maskz_loadu_epi8(k, q));
 	}
+	// n bytes, at most a vector, from s to d in one load and one store of
+	// the first n lanes: the rest neither read nor written.
+	static void copy_first(void *d, const void *s, size_t n)
+	{
+		mask_t k = first(n);
+		_mm512_mask_storeu_epi8(d, k, _mm512_maskz_loadu_epi8(k, s));
+	}
 	static v load(const void *p)
 	{
 		return _mm512_load_si512(static_cast<const v *>(p));

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#include "exact.hpp"
+
+namespace m = __console::math;
+
+#ifdef CONSOLE_LDBL
+// 1 for a finite x.
+extern "C" int __finitel(long double x)
+{
+	return m::finite(x);
+}
+#endif

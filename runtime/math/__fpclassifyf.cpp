@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include "exact.hpp"
+
+namespace m = __console::math;
+
+// glibc's fpclassify: FP_NAN 0, FP_INFINITE 1, FP_ZERO 2, FP_SUBNORMAL 3, FP_NORMAL 4.
+extern "C" int __fpclassifyf(float x)
+{
+	return m::classify(x);
+}

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include "exact.hpp"
+
+namespace m = __console::math;
+
+// 1 for +inf, -1 for -inf, else 0.
+extern "C" int __isinff(float x)
+{
+	return m::isinf(x);
+}

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include "exact.hpp"
+
+namespace m = __console::math;
+
+// 1 for a signaling NaN.
+extern "C" int __issignaling(double x)
+{
+	return m::signaling(x);
+}

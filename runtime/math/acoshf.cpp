@@ -1,0 +1,5 @@
+// SPDX-License-Identifier: MIT
+#include "hyper.hpp"
+
+// acoshf: log(x + sqrt(x^2 - 1)) in double-double, log 2x past 2^28, in double and rounded once.
+extern "C" float acoshf(float x) { return __console::math::trig::acosh(x); }

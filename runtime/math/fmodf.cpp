@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+#include "exact.hpp"
+
+namespace m = __console::math;
+
+// x less the multiple of y toward zero, exactly; EDOM where y is 0 or x infinite.
+extern "C" float fmodf(float x, float y)
+{
+	int q;
+	return m::remainder(x, y, false, &q);
+}

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include "special.hpp"
+
+extern "C" int signgam;
+
+// gamma is lgamma, as in glibc: log |Gamma x|, its sign in signgam.
+extern "C" float gammaf(float x)
+{
+	return __console::math::special::lgamma_r<float>(x, &signgam);
+}

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#include "exact.hpp"
+
+namespace m = __console::math;
+
+#ifdef CONSOLE_LDBL
+// The exponent of x's leading bit; FP_ILOGB0, FP_ILOGBNAN or INT_MAX with EDOM.
+extern "C" int ilogbl(long double x)
+{
+	return m::ilogb(x);
+}
+#endif

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include "exact.hpp"
+
+namespace m = __console::math;
+
+// rint as a long long; FE_INVALID and LLONG_MIN out of range.
+extern "C" long long llrintf(float x)
+{
+	return m::to_integer<long long>(m::rint(x));
+}

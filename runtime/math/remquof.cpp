@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include "exact.hpp"
+
+namespace m = __console::math;
+
+// remainder, and the quotient's low bits with its sign; no errno (glibc).
+extern "C" float remquof(float x, float y, int *quo)
+{
+	return m::remainder(x, y, true, quo, false);
+}

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include "exact.hpp"
+
+namespace m = __console::math;
+
+// x to an integral value in the current rounding direction.
+extern "C" float rintf(float x)
+{
+	return m::rint(x);
+}

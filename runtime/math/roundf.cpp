@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include "exact.hpp"
+
+namespace m = __console::math;
+
+// x to the nearest integral value, halfway cases away from zero.
+extern "C" float roundf(float x)
+{
+	return m::integral(x, 2);
+}

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#include "exact.hpp"
+
+namespace m = __console::math;
+
+#ifdef CONSOLE_LDBL
+// x * 2^n, rounded once; ERANGE on overflow or underflow to zero.
+extern "C" long double scalbnl(long double x, int n)
+{
+	return m::scale(x, n);
+}
+#endif

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include "exact.hpp"
+
+namespace m = __console::math;
+
+// x scaled into [1, 2), as glibc's scalb(x, -ilogb(x)).
+extern "C" float significandf(float x)
+{
+	return m::significand(x);
+}
