@@ -3,6 +3,8 @@
 // 64-bit integers on 32-bit targets, for the ABIs whose toolchain has no
 // libgcc: by the bits alone, rounding to nearest even as the default mode
 // does. Out of range, they saturate as libgcc's do; NaN gives 0.
+#include "double.hpp"
+
 using u64 = unsigned long long;
 using i64 = long long;
 
@@ -21,11 +23,12 @@ u64 trunc(u64 b, int mant, int bias, int bits, u64 sat)
 	return e >= mant ? m << (e - mant) : m >> (mant - e);
 }
 
-// m, as a format of mant stored bits and bias, its sign bit at sign.
-u64 round(u64 m, bool negative, int mant, int bias, int sign)
+// m as a float's bits, its sign apart (doubles: double.hpp's to_double).
+unsigned round(u64 m, bool negative)
 {
+	constexpr int mant = 23, bias = 127, sign = 31;
 	if (!m)
-		return negative ? 1ull << sign : 0;
+		return negative ? 1u << sign : 0;
 	int p = 63 - __builtin_clzll(m);
 	u64 f;
 	if (p <= mant) {
@@ -41,10 +44,11 @@ u64 round(u64 m, bool negative, int mant, int bias, int sign)
 			++p;
 		}
 	}
-	u64 r = static_cast<u64>(bias + p) << mant | (f & ((1ull << mant) - 1));
-	return negative ? r | 1ull << sign : r;
+	unsigned r = static_cast<unsigned>(bias + p) << mant | static_cast<unsigned>(f & ((1u << mant) - 1));
+	return negative ? r | 1u << sign : r;
 }
 
+u64 magnitude(i64 n) { return n < 0 ? 0 - static_cast<u64>(n) : static_cast<u64>(n); }
 u64 bits(double x) { return __builtin_bit_cast(u64, x); }
 unsigned bits(float x) { return __builtin_bit_cast(unsigned, x); }
 
@@ -83,19 +87,9 @@ u64 __fixunsdfdi(double x) { return fixuns(x, 52, 1023, 63); }
 i64 __fixsfdi(float x) { return fix(x, 23, 127, 31); }
 u64 __fixunssfdi(float x) { return fixuns(x, 23, 127, 31); }
 
-double __floatdidf(i64 n)
-{
-	return __builtin_bit_cast(double, round(n < 0 ? 0 - static_cast<u64>(n) : n, n < 0, 52, 1023, 63));
-}
-
-double __floatundidf(u64 n) { return __builtin_bit_cast(double, round(n, false, 52, 1023, 63)); }
-
-float __floatdisf(i64 n)
-{
-	u64 m = n < 0 ? 0 - static_cast<u64>(n) : static_cast<u64>(n);
-	return __builtin_bit_cast(float, static_cast<unsigned>(round(m, n < 0, 23, 127, 31)));
-}
-
-float __floatundisf(u64 n) { return __builtin_bit_cast(float, static_cast<unsigned>(round(n, false, 23, 127, 31))); }
+double __floatdidf(i64 n) { return __console::to_double(magnitude(n), n < 0); }
+double __floatundidf(u64 n) { return __console::to_double(n, false); }
+float __floatdisf(i64 n) { return __builtin_bit_cast(float, round(magnitude(n), n < 0)); }
+float __floatundisf(u64 n) { return __builtin_bit_cast(float, round(n, false)); }
 
 }
