@@ -84,67 +84,51 @@ void emit(const char *args, mpfr_srcptr v, double hi, double got, int err, int f
 
 }
 
-void row(mfn1 f, double (*g)(double), double x, bool exact)
+namespace {
+
+// A type's MPFR conversions and its precision.
+void set(mpfr_ptr a, double x) { mpfr_set_d(a, x, MPFR_RNDN); }
+void set(mpfr_ptr a, float x) { mpfr_set_flt(a, x, MPFR_RNDN); }
+double nearest(mpfr_srcptr v, double) { return mpfr_get_d(v, MPFR_RNDN); }
+double nearest(mpfr_srcptr v, float) { return mpfr_get_flt(v, MPFR_RNDN); }
+template <class T> constexpr int digits = sizeof(T) == sizeof(float) ? 24 : 53;
+template <class T> constexpr int emin = sizeof(T) == sizeof(float) ? -126 : -1022;
+
+template <class T> void one(mfn1 f, T (*g)(T), T x, bool exact)
 {
 	mpfr_t a, v;
 	mpfr_inits2(prec, a, v, (mpfr_ptr)nullptr);
-	mpfr_set_d(a, x, MPFR_RNDN);
+	set(a, x);
 	f(v, a, MPFR_RNDN);
 	start();
-	double got = g(x);
+	T got = g(x);
 	int flags = raised(), err = errno;
-	char args[64];
-	std::snprintf(args, sizeof args, "%s", lit(x));
-	emit(args, v, mpfr_get_d(v, MPFR_RNDN), got, err, flags, 53, -1022, exact);
+	emit(lit(x), v, nearest(v, x), got, err, flags, digits<T>, emin<T>, exact);
 	mpfr_clears(a, v, (mpfr_ptr)nullptr);
 }
 
-void row(mfn1 f, float (*g)(float), float x, bool exact)
-{
-	mpfr_t a, v;
-	mpfr_inits2(prec, a, v, (mpfr_ptr)nullptr);
-	mpfr_set_flt(a, x, MPFR_RNDN);
-	f(v, a, MPFR_RNDN);
-	start();
-	float got = g(x);
-	int flags = raised(), err = errno;
-	char args[64];
-	std::snprintf(args, sizeof args, "%s", lit(x));
-	emit(args, v, mpfr_get_flt(v, MPFR_RNDN), got, err, flags, 24, -126, exact);
-	mpfr_clears(a, v, (mpfr_ptr)nullptr);
-}
-
-void row(mfn2 f, double (*g)(double, double), double x, double y, bool exact)
+template <class T> void two(mfn2 f, T (*g)(T, T), T x, T y, bool exact)
 {
 	mpfr_t a, b, v;
 	mpfr_inits2(prec, a, b, v, (mpfr_ptr)nullptr);
-	mpfr_set_d(a, x, MPFR_RNDN);
-	mpfr_set_d(b, y, MPFR_RNDN);
+	set(a, x);
+	set(b, y);
 	f(v, a, b, MPFR_RNDN);
 	start();
-	double got = g(x, y);
+	T got = g(x, y);
 	int flags = raised(), err = errno;
 	char args[96];
 	std::snprintf(args, sizeof args, "%s, %s", lit(x), lit(y));
-	emit(args, v, mpfr_get_d(v, MPFR_RNDN), got, err, flags, 53, -1022, exact);
+	emit(args, v, nearest(v, x), got, err, flags, digits<T>, emin<T>, exact);
 	mpfr_clears(a, b, v, (mpfr_ptr)nullptr);
 }
 
-void row(mfn2 f, float (*g)(float, float), float x, float y, bool exact)
-{
-	mpfr_t a, b, v;
-	mpfr_inits2(prec, a, b, v, (mpfr_ptr)nullptr);
-	mpfr_set_flt(a, x, MPFR_RNDN);
-	mpfr_set_flt(b, y, MPFR_RNDN);
-	f(v, a, b, MPFR_RNDN);
-	start();
-	float got = g(x, y);
-	int flags = raised(), err = errno;
-	char args[96];
-	std::snprintf(args, sizeof args, "%s, %s", lit(x), lit(y));
-	emit(args, v, mpfr_get_flt(v, MPFR_RNDN), got, err, flags, 24, -126, exact);
-	mpfr_clears(a, b, v, (mpfr_ptr)nullptr);
 }
+
+void row(mfn1 f, double (*g)(double), double x, bool exact) { one(f, g, x, exact); }
+void row(mfn1 f, float (*g)(float), float x, bool exact) { one(f, g, x, exact); }
+void row(mfn2 f, double (*g)(double, double), double x, double y, bool exact) { two(f, g, x, y, exact); }
+void row(mfn2 f, float (*g)(float, float), float x, float y, bool exact) { two(f, g, x, y, exact); }
 
 std::vector<double> edges()
 {
