@@ -3,18 +3,12 @@
 // argument or of an order and an argument, and each row of a table through
 // the judge. A group's table has a section for each function (SECTION).
 #pragma once
-#include "judge.hpp"
+#include "rows.hpp"
 
 namespace special {
 
-struct row {
-	double x;
-	judge::want w;
-};
-struct row2 {
-	double n, x;
-	judge::want w;
-};
+using row = rows::one;
+using row2 = rows::two;	// x the order, y the argument
 
 // Each row of a function of one argument, held within 1 ulp even where
 // glibc's own error is more (as next to the Bessel functions' zeros).
@@ -35,7 +29,7 @@ template <class T, unsigned n> void each(const char *fn, T (*f)(int, T), const r
 	for (unsigned i = 0; i < n; i += judge::every) {
 		judge::err() = 0;
 		const row2 &r = rows[i];
-		judge::result(fn, f(static_cast<int>(r.n), static_cast<T>(r.x)), r.w, r.n, r.x, 2);
+		judge::result(fn, f(static_cast<int>(r.x), static_cast<T>(r.y)), r.w, r.x, r.y, 2);
 	}
 }
 
